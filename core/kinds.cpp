@@ -1,0 +1,9 @@
+#include "core/kinds.hpp"
+
+#include "platform/runtime.hpp"
+
+namespace tv {
+
+void registerCoreKinds(Runtime& /*runtime*/) {}
+
+}  // namespace tv

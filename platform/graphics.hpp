@@ -1,0 +1,129 @@
+// 2D drawing over SDL2's renderer: art images, drawing with tint and opacity,
+// blend modes, off-screen surfaces, images made from surfaces, text, PNG files.
+//
+// The room is drawn into a room-sized target (the screen surface); the window
+// shows it scaled to fit. Headless runs draw the same way without a window.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/colour.hpp"
+#include "platform/image.hpp"
+
+namespace tv {
+
+enum class BlendMode {
+  Normal,    // src x src opacity + dst x (1 - src opacity)
+  Add,       // src x src opacity + dst
+  DrawOver,  // src x dst opacity + dst x (1 - src opacity): only over drawn pixels
+  Subtract,  // dst - src
+};
+
+enum class HAlign { Left, Centre, Right };
+
+struct Rgba {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+class Surface {
+ public:
+  virtual ~Surface() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+};
+using SurfaceRef = std::shared_ptr<Surface>;
+
+struct GraphicsOptions {
+  int roomWidth = 768;
+  int roomHeight = 1280;
+  bool headless = false;
+  std::string title = "Tessaro Vindle";
+  std::string contentDir;  // generated art; empty uses the build's own
+};
+
+class Graphics {
+ public:
+  virtual ~Graphics() = default;
+  // Opens the window (or the headless renderer) and makes it current. Returns
+  // null and fills `error` when no GLES2 renderer is available.
+  static std::unique_ptr<Graphics> open(const GraphicsOptions& options, std::string& error);
+  static Graphics& current();
+  static bool available();
+
+  // Art by image name (for example "sprBackHair"); null when there is none.
+  virtual ImageRef art(std::string_view name) = 0;
+  // A PNG file as an image of `frames` frames side by side; null on failure.
+  virtual ImageRef loadPng(const std::string& path, int frames, double xorigin,
+                           double yorigin) = 0;
+  // Replaces an image's picture from a PNG file; a missing or broken file
+  // keeps the old picture and returns false.
+  virtual bool replaceImageFromFile(const ImageRef& image, const std::string& path) = 0;
+  // Replaces every pixel of one colour by another in every frame, keeping opacity.
+  virtual void replaceColour(const ImageRef& image, Colour from, Colour to) = 0;
+
+  // Drawing into the current target. Opacity above 1 draws as 1.
+  virtual void drawImage(const ImageRef& image, int frame, double x, double y,
+                         double xscale = 1, double yscale = 1, double angle = 0,
+                         Colour tint = kWhite, double alpha = 1) = 0;
+  // Part (left, top, width, height in frame pixels) of a frame, cut at the frame's edge.
+  virtual void drawImagePart(const ImageRef& image, int frame, double left, double top,
+                             double width, double height, double x, double y,
+                             double xscale = 1, double yscale = 1, Colour tint = kWhite,
+                             double alpha = 1) = 0;
+  // A frame flat in one colour, keeping each pixel's opacity.
+  virtual void drawImageFlat(const ImageRef& image, int frame, double x, double y,
+                             double xscale, double yscale, double angle, Colour colour,
+                             double alpha) = 0;
+  virtual void drawRect(double x1, double y1, double x2, double y2, Colour colour,
+                        double alpha, bool outline = false) = 0;
+  // "#" is a line break.
+  virtual void drawText(std::string_view font, double x, double y, std::string_view text,
+                        Colour colour, double alpha = 1, HAlign align = HAlign::Left) = 0;
+  virtual int textWidth(std::string_view font, std::string_view text) = 0;
+  virtual int textHeight(std::string_view font, std::string_view text) = 0;
+
+  virtual void setBlend(BlendMode mode) = 0;
+  virtual void setColourWrite(bool red, bool green, bool blue, bool alpha) = 0;
+  virtual void setInterpolation(bool linear) = 0;
+
+  // Off-screen surfaces. Targets form a stack; the bottom is the screen surface.
+  virtual SurfaceRef createSurface(int width, int height) = 0;
+  virtual void pushTarget(const SurfaceRef& surface) = 0;
+  virtual void popTarget() = 0;
+  virtual void clear(Colour colour, double alpha) = 0;  // current target
+  // Pixels of a surface (null: the screen surface).
+  virtual Rgba readPixel(const SurfaceRef& surface, int x, int y) = 0;
+  virtual std::vector<Rgba> readRegion(const SurfaceRef& surface, int x, int y, int width,
+                                       int height) = 0;
+  // One-frame image from a region of a surface (null: the screen surface), cut
+  // at the surface's edge; with removeBackground every pixel of the colour of
+  // the surface's bottom-left pixel becomes fully transparent.
+  virtual ImageRef imageFromSurface(const SurfaceRef& surface, int x, int y, int width,
+                                    int height, bool removeBackground, double xorigin,
+                                    double yorigin) = 0;
+  virtual SurfaceRef screenSurface() = 0;
+
+  // PNG files: written to a temporary file and renamed into place, parent
+  // folders made; false on failure.
+  virtual bool saveSurfacePng(const SurfaceRef& surface, int x, int y, int width, int height,
+                              const std::string& path) = 0;
+  virtual bool saveImagePng(const ImageRef& image, int frame, const std::string& path) = 0;
+
+  // Frame: begin clears the screen surface; present shows it in the window.
+  virtual void beginFrame(Colour background) = 0;
+  virtual void present() = 0;
+  // Display, interface and window sizes.
+  virtual int displayWidth() const = 0;
+  virtual int displayHeight() const = 0;
+  virtual int windowWidth() const = 0;
+  virtual int windowHeight() const = 0;
+  virtual std::string rendererName() const = 0;
+};
+
+inline Graphics& gfx() { return Graphics::current(); }
+
+}  // namespace tv

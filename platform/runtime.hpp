@@ -1,0 +1,283 @@
+// The 2D object runtime: object kinds with event handlers, screens of placed
+// objects and the frame loop.
+//
+// [SECTION] Keys and input
+// [SECTION] Object: built-in fields and handlers
+// [SECTION] Runtime: kinds, screens, addressing by kind, the frame
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/colour.hpp"
+#include "platform/image.hpp"
+
+namespace tv {
+
+class Runtime;
+class FieldWriter;
+
+// [SECTION] Keys and input ---------------------------------------------------
+
+// Key codes: letters are 'a'..'z', digits '0'..'9'; the rest are named.
+enum class Key : int {
+  None = 0,
+  Back = 1,  // Android Back and desktop Escape
+  Space = 2,
+  Ctrl = 3,
+  Right = 4,
+};
+constexpr Key letterKey(char c) { return static_cast<Key>(c); }  // 'a'..'z', '0'..'9'
+
+// Object handle: 0 is none; a handle of a removed object reaches nothing.
+using Handle = std::int64_t;
+constexpr Handle kNoone = 0;
+
+// [SECTION] Object: built-in fields and handlers -----------------------------
+
+// One object of a kind. Kinds derive from Object and override the handlers they
+// have. Built-in fields are public, as scripts read and write them directly.
+class Object {
+ public:
+  Object() = default;
+  virtual ~Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  // Handlers. onCreate runs at creation, before create() returns.
+  virtual void onCreate() {}
+  virtual void onStep() {}
+  virtual void onEndStep() {}
+  virtual void onAlarm(int /*index*/) {}
+  virtual void onDestroy() {}
+  virtual void onAnimationEnd() {}
+  virtual void onTap() {}  // pointer object overlaps and the touch was released
+  virtual void onKey(Key) {}
+  virtual void onGlobalPress() {}    // touch went down anywhere
+  virtual void onGlobalRelease() {}  // touch went up anywhere
+  virtual void onNotify(int /*n*/) {}
+  // Own draw step: kinds with one return true from hasDraw() and draw in onDraw().
+  virtual bool hasDraw() const { return false; }
+  virtual void onDraw() {}
+  // Public fields for the state dump, under their documented names.
+  virtual void dumpFields(FieldWriter&) const {}
+
+  const std::string& kind() const { return kind_; }
+  Handle id() const { return id_; }
+  bool removed() const { return removed_; }
+  bool asleep() const { return asleep_; }
+  Runtime& runtime() const { return *rt_; }
+
+  // Removes this object (runs onDestroy once).
+  void destroy();
+  // Default drawing: the current frame at position, scale, angle, tint, alpha.
+  void drawSelf() const;
+
+  // Position and drawing.
+  double x = 0, y = 0;
+  double xstart = 0, ystart = 0;
+  double xprevious = 0, yprevious = 0;
+  int depth = 0;
+  bool visible = true;
+  bool solid = false;
+  ImageRef sprite;       // sprite_index; null draws nothing
+  double image_index = 0;
+  double image_speed = 1;
+  double image_xscale = 1, image_yscale = 1;
+  double image_angle = 0;
+  Colour image_blend = kWhite;
+  double image_alpha = 1;
+  ImageRef mask;  // collision mask image; null uses sprite
+  // Collision by the box of the mask image instead of its opaque pixels.
+  bool box_collision = false;
+
+  // Motion, applied in the motion phase: move by (hspeed, vspeed), then reduce
+  // speed by friction (not below 0).
+  double hspeed = 0, vspeed = 0;
+  double friction = 0;
+  double speed() const;
+  double direction() const;  // degrees, 0 right, 90 up
+  void setSpeed(double s);
+  void setDirection(double degrees);
+  void setMotion(double degrees, double s);  // motion_set
+  // Sets the velocity towards (px, py) at speed s (move_towards_point).
+  void moveTowardsPoint(double px, double py, double s);
+  // Moves in steps of one unit towards direction until one more step would
+  // overlap a solid object, at most maxDistance units (move_contact_solid).
+  void moveContactSolid(double degrees, double maxDistance);
+
+  // Countdown alarms in frames; -1 is off.
+  std::array<int, 12> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+  // Collision box in room units (left, top, right, bottom), or false.
+  bool bbox(double& left, double& top, double& right, double& bottom) const;
+  // Would this object overlap `other` if it stood at (px, py)?
+  bool overlapsAt(double px, double py, const Object& other) const;
+  bool overlaps(const Object& other) const { return overlapsAt(x, y, other); }
+
+ private:
+  friend class Runtime;
+  std::string kind_;
+  Handle id_ = 0;
+  bool removed_ = false;
+  bool asleep_ = false;
+  bool created_ = false;  // create step done; takes part in phases from next phase
+  std::uint64_t birth_ = 0;
+  Runtime* rt_ = nullptr;
+};
+
+// Writes fields of an object or of the globals into the state dump.
+class FieldWriter {
+ public:
+  virtual ~FieldWriter() = default;
+  virtual void field(std::string_view name, double value) = 0;
+  virtual void field(std::string_view name, std::string_view value) = 0;
+  void field(std::string_view name, int value) { field(name, static_cast<double>(value)); }
+  void field(std::string_view name, bool value) { field(name, value ? 1.0 : 0.0); }
+  void field(std::string_view name, const char* value) { field(name, std::string_view(value)); }
+  // Any JSON text (arrays, tables), written as it stands.
+  virtual void rawJson(std::string_view name, std::string_view json) = 0;
+};
+
+// [SECTION] Runtime: kinds, screens, addressing by kind, the frame ----------
+
+struct Placement {
+  std::string kind;
+  double x = 0, y = 0;
+  // Runs after the object's create step (the placed object's creation code).
+  std::function<void(Object&)> setup;
+};
+
+struct Screen {
+  std::string name;
+  int width = 768, height = 1280;
+  std::vector<Placement> placements;
+};
+
+// Pointer (touch) state seen by objects in this frame.
+struct PointerState {
+  double x = 0, y = 0;
+  bool down = false;
+  bool pressed = false;   // went down this frame
+  bool released = false;  // went up this frame
+};
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime objects and scripts use; set by the constructor.
+  static Runtime& current();
+
+  // Kinds. An unregistered kind name creates a plain Object (no handlers).
+  using Factory = std::function<std::unique_ptr<Object>()>;
+  void registerKind(const std::string& name, Factory factory);
+  template <class T>
+  void registerKind(const std::string& name) {
+    registerKind(name, [] { return std::make_unique<T>(); });
+  }
+  bool isRegistered(std::string_view name) const;
+
+  // Creates an object; its create step runs before this returns.
+  Object* create(std::string_view kind, double x, double y);
+  template <class T>
+  T* create(std::string_view kind, double px, double py) {
+    return dynamic_cast<T*>(create(kind, px, py));
+  }
+
+  // Addressing. Objects in creation order; removed objects are never returned.
+  Object* find(Handle h) const;
+  template <class T>
+  T* find(Handle h) const { return dynamic_cast<T*>(find(h)); }
+  std::vector<Object*> all(std::string_view kind) const;  // includes sleeping ones
+  std::vector<Object*> all() const;
+  Object* first(std::string_view kind) const;  // oldest, or null
+  template <class T>
+  T* first(std::string_view kind) const { return dynamic_cast<T*>(first(kind)); }
+  bool exists(std::string_view kind) const { return first(kind) != nullptr; }
+  int count(std::string_view kind) const;
+  template <class F>
+  void each(std::string_view kind, F&& f) const {
+    for (Object* o : all(kind)) {
+      if (!o->removed()) f(*o);
+    }
+  }
+  void notify(std::string_view kind, int n);  // every existing object, synchronously
+  void destroyAll(std::string_view kind);
+  void sleep(std::string_view kind);  // instance_deactivate_object
+  void wake(std::string_view kind);   // instance_activate_object
+
+  // Screens.
+  void addScreen(Screen screen);
+  void startScreen(std::string_view name);  // clears objects, places the screen's
+  void gotoNextScreen();                    // takes effect at the end of the frame
+  void restart();                           // back to the first screen, globals cleared
+  void endProgram();
+  bool ended() const { return ended_; }
+  const Screen& screen() const;
+  int roomWidth() const;
+  int roomHeight() const;
+  // Called on restart (clear shared state) and before a dump (write globals).
+  void onRestart(std::function<void()> f) { restartHooks_.push_back(std::move(f)); }
+  void addGlobalsWriter(std::function<void(FieldWriter&)> f) {
+    globalsWriters_.push_back(std::move(f));
+  }
+  void writeGlobals(FieldWriter& w) const;
+
+  // Input for the next frame (set by the shell before runFrame()).
+  void setPointer(double px, double py);
+  void pressPointer();
+  void releasePointer();
+  void pressKey(Key k);
+  const PointerState& pointer() const { return pointer_; }
+
+  // Runs one frame: alarms, keys, presses/releases, step, motion, taps, end step,
+  // animation, drawing by depth into the current target.
+  void runFrame();
+  // Runs all phases but drawing (benchmarks, logic-only tests).
+  void runFrameLogic();
+  void drawFrame();
+  long frame() const { return frame_; }
+
+  // Runs one object's own draw step now (into whatever target is set).
+  void drawObject(Object& o);
+
+  // Environment seen by the program.
+  std::string osType = "linux";  // "linux", "android", "ios"
+  double measuredFps = 30;
+  int targetFps = 30;
+
+ private:
+  friend class Object;
+  std::vector<Object*> snapshot() const;
+  void cleanup();
+  void placeScreen(std::size_t index);
+
+  std::map<std::string, Factory, std::less<>> factories_;
+  std::vector<std::unique_ptr<Object>> objects_;  // creation order
+  std::vector<Screen> screens_;
+  std::size_t screenIndex_ = 0;
+  bool pendingNext_ = false, pendingRestart_ = false, ended_ = false;
+  Handle nextId_ = 100000;
+  std::uint64_t births_ = 0;
+  long frame_ = 0;
+  PointerState pointer_;
+  bool pendingPress_ = false, pendingRelease_ = false;
+  std::vector<Key> pendingKeys_;
+  std::vector<std::function<void()>> restartHooks_;
+  std::vector<std::function<void(FieldWriter&)>> globalsWriters_;
+};
+
+// Short form for scripts.
+inline Runtime& rt() { return Runtime::current(); }
+
+}  // namespace tv

@@ -1,0 +1,9 @@
+#include "scene/kinds.hpp"
+
+#include "platform/runtime.hpp"
+
+namespace tv {
+
+void registerSceneKinds(Runtime& /*runtime*/) {}
+
+}  // namespace tv
