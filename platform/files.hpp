@@ -1,10 +1,9 @@
 // Files in the working folder and the INI store.
 #pragma once
 
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tv {
@@ -12,42 +11,62 @@ namespace tv {
 // The working folder every relative path is taken in (default: current folder).
 void setWorkingFolder(const std::string& dir);
 const std::string& workingFolder();
-// A path inside the working folder.
+// A relative path taken in the working folder; an absolute path stays as it is.
+// fileExists, deleteFile, writeFileAtomic and IniFile::open resolve paths so.
 std::string workPath(std::string_view relative);
-bool fileExists(const std::string& path);
-bool deleteFile(const std::string& path);
+bool fileExists(const std::string& path);  // a regular file (or a link to one)
+bool deleteFile(const std::string& path);  // true when a file was removed
 
 // One INI file: open reads it tolerantly, writes change memory, close writes
 // it back atomically (only if changed) and reports whether that worked.
-// Lines that cannot be parsed, and sections and keys not touched, are kept.
+// Lines that cannot be parsed, comments, and sections and keys not touched
+// are kept as they were. Values may be quoted ("..."); keys and section names
+// are matched exactly, after trimming blanks. A key that appears twice is
+// read and written at its first place.
 class IniFile {
  public:
-  bool open(const std::string& path);  // a missing file opens empty; true if readable or missing
+  // A missing file opens empty. False when the file exists but cannot be read;
+  // such a file is never overwritten (close then fails if anything was written).
+  bool open(const std::string& path);
+  // Takes the contents from memory instead (the file is `path`, if given).
+  void load(std::string_view contents, const std::string& path = {});
   double readReal(std::string_view section, std::string_view key, double def) const;
   std::string readString(std::string_view section, std::string_view key,
                          std::string_view def) const;
   bool keyExists(std::string_view section, std::string_view key) const;
-  std::vector<std::string> keys(std::string_view section) const;  // in file order
+  std::vector<std::string> keys(std::string_view section) const;  // in file order, no repeats
+  std::vector<std::string> sections() const;  // in file order, no repeats; "" for keys before any
   void writeReal(std::string_view section, std::string_view key, double value);
   void writeString(std::string_view section, std::string_view key, std::string_view value);
-  bool close();  // true when nothing needed writing or the write succeeded
+  // Writes the file if anything changed, then empties the store. True when
+  // nothing needed writing or the write succeeded.
+  bool close();
   const std::string& path() const { return path_; }
+  bool changed() const { return dirty_; }
+  // The file's text as close would write it.
+  std::string text() const;
 
  private:
   struct Line {
-    std::string text;     // the raw line for unparsed lines and comments
+    std::string text;     // the raw line, without its line break
     std::string section;  // section this line belongs to
-    std::string key;      // empty for non key lines
-    std::string value;
+    std::string key;      // empty for lines that are not key lines
+    std::string value;    // unquoted value of a key line
     bool isSection = false;
   };
+  long find(std::string_view section, std::string_view key) const;
+  void reindex();
   std::vector<Line> lines_;
+  std::unordered_map<std::string, std::size_t> index_;  // section + '\n' + key: first line
   std::string path_;
+  bool readable_ = true;
+  bool hasBom_ = false;
   bool dirty_ = false;
 };
 
 // Writes `data` to `path` through a temporary file in the same folder, flushed
-// and renamed into place; parent folders are made. False on any failure.
+// and renamed into place; parent folders are made. False on any failure, which
+// leaves an existing file at `path` as it was.
 bool writeFileAtomic(const std::string& path, std::string_view data);
 
 }  // namespace tv

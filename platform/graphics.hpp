@@ -5,6 +5,7 @@
 // shows it scaled to fit. Headless runs draw the same way without a window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ enum class BlendMode {
   Normal,    // src x src opacity + dst x (1 - src opacity)
   Add,       // src x src opacity + dst
   DrawOver,  // src x dst opacity + dst x (1 - src opacity): only over drawn pixels
-  Subtract,  // dst - src
+  Subtract,  // dst - src x src opacity (opacity kept)
 };
 
 enum class HAlign { Left, Centre, Right };
@@ -56,9 +57,14 @@ class Graphics {
 
   // Art by image name (for example "sprBackHair"); null when there is none.
   virtual ImageRef art(std::string_view name) = 0;
+  // Takes art from another content folder (holding "art/") from now on.
+  virtual void setContentDir(const std::string& dir) = 0;
+  // Decoded art frames are kept up to this many bytes (pixels and textures),
+  // least recently used dropped first; images made at run time do not count.
+  virtual void setImageCacheLimit(std::size_t bytes) = 0;
+  virtual std::size_t imageCacheBytes() const = 0;
   // A PNG file as an image of `frames` frames side by side; null on failure.
-  virtual ImageRef loadPng(const std::string& path, int frames, double xorigin,
-                           double yorigin) = 0;
+  virtual ImageRef loadPng(const std::string& path, int frames, double xorigin, double yorigin) = 0;
   // Replaces an image's picture from a PNG file; a missing or broken file
   // keeps the old picture and returns false.
   virtual bool replaceImageFromFile(const ImageRef& image, const std::string& path) = 0;
@@ -66,20 +72,22 @@ class Graphics {
   virtual void replaceColour(const ImageRef& image, Colour from, Colour to) = 0;
 
   // Drawing into the current target. Opacity above 1 draws as 1.
-  virtual void drawImage(const ImageRef& image, int frame, double x, double y,
-                         double xscale = 1, double yscale = 1, double angle = 0,
-                         Colour tint = kWhite, double alpha = 1) = 0;
+  virtual void drawImage(const ImageRef& image, int frame, double x, double y, double xscale = 1,
+                         double yscale = 1, double angle = 0, Colour tint = kWhite,
+                         double alpha = 1) = 0;
   // Part (left, top, width, height in frame pixels) of a frame, cut at the frame's edge.
   virtual void drawImagePart(const ImageRef& image, int frame, double left, double top,
-                             double width, double height, double x, double y,
-                             double xscale = 1, double yscale = 1, Colour tint = kWhite,
-                             double alpha = 1) = 0;
+                             double width, double height, double x, double y, double xscale = 1,
+                             double yscale = 1, Colour tint = kWhite, double alpha = 1) = 0;
   // A frame flat in one colour, keeping each pixel's opacity.
-  virtual void drawImageFlat(const ImageRef& image, int frame, double x, double y,
-                             double xscale, double yscale, double angle, Colour colour,
-                             double alpha) = 0;
-  virtual void drawRect(double x1, double y1, double x2, double y2, Colour colour,
-                        double alpha, bool outline = false) = 0;
+  virtual void drawImageFlat(const ImageRef& image, int frame, double x, double y, double xscale,
+                             double yscale, double angle, Colour colour, double alpha) = 0;
+  // A surface's picture with its top-left at (x, y).
+  virtual void drawSurface(const SurfaceRef& surface, double x, double y, double xscale = 1,
+                           double yscale = 1, Colour tint = kWhite, double alpha = 1) = 0;
+  // Corners inclusive: covers the pixels from (x1, y1) to (x2, y2).
+  virtual void drawRect(double x1, double y1, double x2, double y2, Colour colour, double alpha,
+                        bool outline = false) = 0;
   // "#" is a line break.
   virtual void drawText(std::string_view font, double x, double y, std::string_view text,
                         Colour colour, double alpha = 1, HAlign align = HAlign::Left) = 0;
@@ -87,6 +95,7 @@ class Graphics {
   virtual int textHeight(std::string_view font, std::string_view text) = 0;
 
   virtual void setBlend(BlendMode mode) = 0;
+  // Colour channels are written all together or not at all.
   virtual void setColourWrite(bool red, bool green, bool blue, bool alpha) = 0;
   virtual void setInterpolation(bool linear) = 0;
 
@@ -102,9 +111,8 @@ class Graphics {
   // One-frame image from a region of a surface (null: the screen surface), cut
   // at the surface's edge; with removeBackground every pixel of the colour of
   // the surface's bottom-left pixel becomes fully transparent.
-  virtual ImageRef imageFromSurface(const SurfaceRef& surface, int x, int y, int width,
-                                    int height, bool removeBackground, double xorigin,
-                                    double yorigin) = 0;
+  virtual ImageRef imageFromSurface(const SurfaceRef& surface, int x, int y, int width, int height,
+                                    bool removeBackground, double xorigin, double yorigin) = 0;
   virtual SurfaceRef screenSurface() = 0;
 
   // PNG files: written to a temporary file and renamed into place, parent
@@ -112,6 +120,9 @@ class Graphics {
   virtual bool saveSurfacePng(const SurfaceRef& surface, int x, int y, int width, int height,
                               const std::string& path) = 0;
   virtual bool saveImagePng(const ImageRef& image, int frame, const std::string& path) = 0;
+  // A rectangle of the window as displayed (the screen surface letterboxed
+  // into the window), in window pixels.
+  virtual bool saveWindowPng(int x, int y, int width, int height, const std::string& path) = 0;
 
   // Frame: begin clears the screen surface; present shows it in the window.
   virtual void beginFrame(Colour background) = 0;
@@ -124,6 +135,8 @@ class Graphics {
   virtual std::string rendererName() const = 0;
 };
 
-inline Graphics& gfx() { return Graphics::current(); }
+inline Graphics& gfx() {
+  return Graphics::current();
+}
 
 }  // namespace tv

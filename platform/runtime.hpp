@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/colour.hpp"
@@ -33,7 +34,9 @@ enum class Key : int {
   Ctrl = 3,
   Right = 4,
 };
-constexpr Key letterKey(char c) { return static_cast<Key>(c); }  // 'a'..'z', '0'..'9'
+constexpr Key letterKey(char c) {
+  return static_cast<Key>(c);
+}  // 'a'..'z', '0'..'9'
 
 // Object handle: 0 is none; a handle of a removed object reaches nothing.
 using Handle = std::int64_t;
@@ -62,6 +65,7 @@ class Object {
   virtual void onGlobalPress() {}    // touch went down anywhere
   virtual void onGlobalRelease() {}  // touch went up anywhere
   virtual void onNotify(int /*n*/) {}
+  virtual void onOutsideRoom() {}  // the collision box (or position) left the room
   // Own draw step: kinds with one return true from hasDraw() and draw in onDraw().
   virtual bool hasDraw() const { return false; }
   virtual void onDraw() {}
@@ -86,7 +90,8 @@ class Object {
   int depth = 0;
   bool visible = true;
   bool solid = false;
-  ImageRef sprite;       // sprite_index; null draws nothing
+  bool persistent = false;  // survives a change of screen (not a restart)
+  ImageRef sprite;          // sprite_index; null draws nothing
   double image_index = 0;
   double image_speed = 1;
   double image_xscale = 1, image_yscale = 1;
@@ -117,6 +122,10 @@ class Object {
 
   // Collision box in room units (left, top, right, bottom), or false.
   bool bbox(double& left, double& top, double& right, double& bottom) const;
+  // Is the room point (px, py) inside this object's mask?
+  bool containsPoint(double px, double py) const;
+  // Current frame of the sprite (image_index wrapped to the frame count).
+  int frameIndex() const;
   // Would this object overlap `other` if it stood at (px, py)?
   bool overlapsAt(double px, double py, const Object& other) const;
   bool overlaps(const Object& other) const { return overlapsAt(x, y, other); }
@@ -127,8 +136,13 @@ class Object {
   Handle id_ = 0;
   bool removed_ = false;
   bool asleep_ = false;
-  bool created_ = false;  // create step done; takes part in phases from next phase
+  bool dying_ = false;    // destroy step running or done
+  bool outside_ = false;  // outside the room after the last motion phase
   std::uint64_t birth_ = 0;
+  double dir_ = 0;  // direction kept while the speed is 0
+  // Alarms as they stood at the last frame boundary: an alarm changed since
+  // then was set in this frame and starts counting in the next.
+  std::array<int, 12> alarmAtBoundary_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   Runtime* rt_ = nullptr;
 };
 
@@ -157,6 +171,7 @@ struct Placement {
 struct Screen {
   std::string name;
   int width = 768, height = 1280;
+  Colour background = kBlack;
   std::vector<Placement> placements;
 };
 
@@ -197,12 +212,18 @@ class Runtime {
   // Addressing. Objects in creation order; removed objects are never returned.
   Object* find(Handle h) const;
   template <class T>
-  T* find(Handle h) const { return dynamic_cast<T*>(find(h)); }
+  T* find(Handle h) const {
+    return dynamic_cast<T*>(find(h));
+  }
+  // Kind-addressed operations (all, first, count, notify, destroyAll) reach
+  // sleeping objects too; only the frame phases and drawing skip them.
   std::vector<Object*> all(std::string_view kind) const;  // includes sleeping ones
   std::vector<Object*> all() const;
   Object* first(std::string_view kind) const;  // oldest, or null
   template <class T>
-  T* first(std::string_view kind) const { return dynamic_cast<T*>(first(kind)); }
+  T* first(std::string_view kind) const {
+    return dynamic_cast<T*>(first(kind));
+  }
   bool exists(std::string_view kind) const { return first(kind) != nullptr; }
   int count(std::string_view kind) const;
   template <class F>
@@ -215,12 +236,20 @@ class Runtime {
   void destroyAll(std::string_view kind);
   void sleep(std::string_view kind);  // instance_deactivate_object
   void wake(std::string_view kind);   // instance_activate_object
+  void sleepAll(const Object* except = nullptr);
+  void wakeAll();
 
   // Screens.
   void addScreen(Screen screen);
-  void startScreen(std::string_view name);  // clears objects, places the screen's
-  void gotoNextScreen();                    // takes effect at the end of the frame
-  void restart();                           // back to the first screen, globals cleared
+  bool hasScreen(std::string_view name) const;
+  // Clears all objects but persistent ones (without destroy steps) and places
+  // the screen's objects; an unknown name is logged and ignored.
+  void startScreen(std::string_view name);
+  void startFirstScreen();
+  void gotoNextScreen();  // takes effect at the end of the frame
+  // Back to the first screen with every object cleared and the restart hooks
+  // run; inside a frame it takes effect at the end of the frame.
+  void restart();
   void endProgram();
   bool ended() const { return ended_; }
   const Screen& screen() const;
@@ -261,15 +290,28 @@ class Runtime {
   std::vector<Object*> snapshot() const;
   void cleanup();
   void placeScreen(std::size_t index);
+  void clearObjects(bool keepPersistent);
+  void doRestart();
+  template <class F>
+  void eachAwake(const std::vector<Object*>& objects, F&& f);
+  void phaseAlarms();
+  void phaseMotion();
+  void phaseTaps();
+  void phaseAnimation();
+  void runPhases();
+  void endFrame();
 
   std::map<std::string, Factory, std::less<>> factories_;
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
+  std::unordered_map<Handle, Object*> byId_;
+  std::size_t removedCount_ = 0;
   std::vector<Screen> screens_;
   std::size_t screenIndex_ = 0;
   bool pendingNext_ = false, pendingRestart_ = false, ended_ = false;
   Handle nextId_ = 100000;
   std::uint64_t births_ = 0;
   long frame_ = 0;
+  int busy_ = 0;  // handlers running; removed objects are freed only at 0
   PointerState pointer_;
   bool pendingPress_ = false, pendingRelease_ = false;
   std::vector<Key> pendingKeys_;
@@ -278,6 +320,8 @@ class Runtime {
 };
 
 // Short form for scripts.
-inline Runtime& rt() { return Runtime::current(); }
+inline Runtime& rt() {
+  return Runtime::current();
+}
 
 }  // namespace tv

@@ -1,0 +1,381 @@
+#include "platform/files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/log.hpp"
+#include "platform/text.hpp"
+
+namespace tv {
+
+namespace {
+
+std::string gWorkingFolder = ".";
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view trimLeft(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+// Nothing written may break a line: a line feed in a name, and any line
+// break in a value, becomes a blank.
+std::string oneLine(std::string_view text, bool value) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\n' || (value && c == '\r')) c = ' ';
+  return out;
+}
+
+std::string unquote(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
+  return std::string(value);
+}
+
+// Quotes a value whose blanks at the ends or leading quote would otherwise be lost.
+std::string quoteIfNeeded(const std::string& value) {
+  if (value.empty()) return value;
+  if (value.front() == '"' || isBlank(value.front()) || isBlank(value.back()))
+    return '"' + value + '"';
+  return value;
+}
+
+std::string indexKey(std::string_view section, std::string_view key) {
+  std::string k(section);
+  k.push_back('\n');
+  k.append(key);
+  return k;
+}
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool writeAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Reads a whole file: 1 read, 0 missing, -1 present but unreadable.
+int readWholeFile(const std::string& path, std::string& out) {
+  out.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return -1;
+    }
+    if (n == 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return 1;
+}
+
+std::string realText(double value) {
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9.0e15)
+    return numberText(value);
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+void setWorkingFolder(const std::string& dir) {
+  std::string folder = dir.empty() ? std::string(".") : dir;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  gWorkingFolder = folder;
+}
+
+const std::string& workingFolder() {
+  return gWorkingFolder;
+}
+
+std::string workPath(std::string_view relative) {
+  if (!relative.empty() && relative.front() == '/') return std::string(relative);
+  if (gWorkingFolder == ".") return std::string(relative);
+  std::string path = gWorkingFolder;
+  if (path.back() != '/') path.push_back('/');
+  path.append(relative);
+  return path;
+}
+
+bool fileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(workPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool deleteFile(const std::string& path) {
+  const std::string resolved = workPath(path);
+  struct stat st {};
+  if (::lstat(resolved.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return ::unlink(resolved.c_str()) == 0;
+}
+
+bool writeFileAtomic(const std::string& path, std::string_view data) {
+  const std::string resolved = workPath(path);
+  const std::filesystem::path target(resolved);
+  std::error_code ec;
+  if (target.has_parent_path()) {
+    std::filesystem::create_directories(target.parent_path(), ec);
+    if (ec) return false;
+  }
+  std::string temp = resolved + ".tmp.XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  struct stat old {};
+  const mode_t mode = ::stat(resolved.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(temp.c_str(), resolved.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // Make the rename itself durable; the data is already in place either way.
+  const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// IniFile
+
+bool IniFile::open(const std::string& path) {
+  std::string contents;
+  const int status = readWholeFile(workPath(path), contents);
+  load(status > 0 ? contents : std::string_view{}, path);
+  readable_ = status >= 0;
+  if (!readable_) logLine("INI file cannot be read: " + path);
+  return readable_;
+}
+
+void IniFile::load(std::string_view contents, const std::string& path) {
+  lines_.clear();
+  path_ = path;
+  readable_ = true;
+  dirty_ = false;
+  // A byte-order mark is kept apart, so that it stays first whatever is inserted.
+  hasBom_ = contents.substr(0, kBom.size()) == kBom;
+  if (hasBom_) contents.remove_prefix(kBom.size());
+  if (hasBom_ && contents.empty()) lines_.emplace_back();  // the mark's line
+  std::string section;
+  std::size_t start = 0;
+  while (start < contents.size()) {
+    std::size_t end = contents.find('\n', start);
+    if (end == std::string_view::npos) end = contents.size();
+    Line line;
+    line.text = std::string(contents.substr(start, end - start));
+    start = end + 1;
+    std::string_view body = trim(line.text);
+    if (!body.empty() && body.front() == '[') {
+      const std::size_t close = body.find(']');
+      if (close != std::string_view::npos) {
+        section = std::string(trim(body.substr(1, close - 1)));
+        line.isSection = true;
+      }
+    } else if (!body.empty() && body.front() != ';' && body.front() != '#') {
+      const std::size_t eq = body.find('=');
+      if (eq != std::string_view::npos) {
+        line.key = std::string(trim(body.substr(0, eq)));
+        line.value = unquote(trim(body.substr(eq + 1)));
+      }
+    }
+    line.section = section;
+    lines_.push_back(std::move(line));
+  }
+  reindex();
+}
+
+void IniFile::reindex() {
+  index_.clear();
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (!lines_[i].key.empty()) index_.emplace(indexKey(lines_[i].section, lines_[i].key), i);
+}
+
+long IniFile::find(std::string_view section, std::string_view key) const {
+  section = trim(section);
+  key = trim(key);
+  if (key.empty()) return -1;
+  if (key.find('=') == std::string_view::npos) {
+    const auto it = index_.find(indexKey(section, key));
+    return it == index_.end() ? -1 : static_cast<long>(it->second);
+  }
+  // A key that itself holds "=": the first line that starts with it and then "=".
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (line.key.empty() || line.section != section) continue;
+    std::string_view body = trimLeft(line.text);
+    if (body.substr(0, key.size()) != key) continue;
+    body = trimLeft(body.substr(key.size()));
+    if (!body.empty() && body.front() == '=') return static_cast<long>(i);
+  }
+  return -1;
+}
+
+namespace {
+
+// The value of a key line for a key that may itself hold "=".
+std::string valueAfterKey(std::string_view text, std::string_view key) {
+  std::string_view body = trimLeft(text);
+  key = trim(key);
+  body = trimLeft(body.substr(key.size()));
+  return unquote(trim(body.substr(1)));
+}
+
+}  // namespace
+
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                std::string_view def) const {
+  const long i = find(section, key);
+  if (i < 0) return std::string(def);
+  const Line& line = lines_[static_cast<std::size_t>(i)];
+  if (trim(key) == line.key) return line.value;
+  return valueAfterKey(line.text, key);
+}
+
+double IniFile::readReal(std::string_view section, std::string_view key, double def) const {
+  const long i = find(section, key);
+  if (i < 0) return def;
+  double value = 0;
+  return parseNumber(readString(section, key, ""), value) ? value : def;
+}
+
+bool IniFile::keyExists(std::string_view section, std::string_view key) const {
+  return find(section, key) >= 0;
+}
+
+std::vector<std::string> IniFile::keys(std::string_view section) const {
+  section = trim(section);
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (line.key.empty() || line.section != section) continue;
+    const auto it = index_.find(indexKey(line.section, line.key));
+    if (it != index_.end() && it->second == i) out.push_back(line.key);
+  }
+  return out;
+}
+
+std::vector<std::string> IniFile::sections() const {
+  std::vector<std::string> out;
+  for (const Line& line : lines_) {
+    if (!line.isSection && (line.key.empty() || !line.section.empty())) continue;
+    if (std::find(out.begin(), out.end(), line.section) == out.end()) out.push_back(line.section);
+  }
+  return out;
+}
+
+void IniFile::writeReal(std::string_view section, std::string_view key, double value) {
+  writeString(section, key, realText(value));
+}
+
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string sectionName(trim(oneLine(section, false)));
+  const std::string keyName(trim(oneLine(key, false)));
+  if (keyName.empty()) return;
+  const std::string text = keyName + "=" + quoteIfNeeded(oneLine(value, true));
+  const long found = find(sectionName, keyName);
+  if (found >= 0) {
+    Line& line = lines_[static_cast<std::size_t>(found)];
+    if (line.text == text) return;
+    const std::string oldKey = line.key;
+    line.text = text;
+    const std::size_t eq = text.find('=');
+    line.key = std::string(trim(std::string_view(text).substr(0, eq)));
+    line.value = unquote(trim(std::string_view(text).substr(eq + 1)));
+    if (line.key != oldKey) reindex();
+    dirty_ = true;
+    return;
+  }
+  // A new key goes after the last key (or the header) of the section's last block.
+  long after = -1;
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].section == sectionName && (lines_[i].isSection || !lines_[i].key.empty()))
+      after = static_cast<long>(i);
+  Line line;
+  line.text = text;
+  line.section = sectionName;
+  const std::size_t eq = text.find('=');
+  line.key = std::string(trim(std::string_view(text).substr(0, eq)));
+  line.value = unquote(trim(std::string_view(text).substr(eq + 1)));
+  if (after >= 0 || sectionName.empty()) {
+    lines_.insert(lines_.begin() + (after + 1), std::move(line));
+  } else {
+    Line header;
+    header.text = "[" + sectionName + "]";
+    header.section = sectionName;
+    header.isSection = true;
+    lines_.push_back(std::move(header));
+    lines_.push_back(std::move(line));
+  }
+  reindex();
+  dirty_ = true;
+}
+
+std::string IniFile::text() const {
+  std::string out(hasBom_ ? kBom : std::string_view{});
+  for (const Line& line : lines_) {
+    out += line.text;
+    out += '\n';
+  }
+  return out;
+}
+
+bool IniFile::close() {
+  bool ok = true;
+  if (dirty_) {
+    if (!readable_ || path_.empty()) {
+      ok = false;
+    } else {
+      ok = writeFileAtomic(path_, text());
+    }
+    if (!ok) logLine("INI file could not be written: " + path_);
+  }
+  lines_.clear();
+  index_.clear();
+  readable_ = true;
+  hasBom_ = false;
+  dirty_ = false;
+  return ok;
+}
+
+}  // namespace tv

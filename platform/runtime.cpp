@@ -1,0 +1,458 @@
+// The runtime: kinds, objects by kind and handle, screens and the frame phases.
+//
+// [SECTION] Objects and kinds
+// [SECTION] Addressing by kind
+// [SECTION] Screens
+// [SECTION] Input
+// [SECTION] The frame
+#include "platform/runtime.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/graphics.hpp"
+#include "platform/log.hpp"
+
+namespace tv {
+
+namespace {
+// Live runtimes, the newest last: the current one is the newest.
+std::vector<Runtime*>& liveRuntimes() {
+  static std::vector<Runtime*> live;
+  return live;
+}
+}  // namespace
+
+// [SECTION] Objects and kinds ------------------------------------------------
+
+Runtime::Runtime() {
+  liveRuntimes().push_back(this);
+}
+
+Runtime::~Runtime() {
+  objects_.clear();
+  std::erase(liveRuntimes(), this);
+}
+
+Runtime& Runtime::current() {
+  if (liveRuntimes().empty()) {
+    std::fputs("no runtime exists\n", stderr);
+    std::abort();
+  }
+  return *liveRuntimes().back();
+}
+
+void Runtime::registerKind(const std::string& name, Factory factory) {
+  factories_[name] = std::move(factory);
+}
+
+bool Runtime::isRegistered(std::string_view name) const {
+  return factories_.find(name) != factories_.end();
+}
+
+Object* Runtime::create(std::string_view kind, double px, double py) {
+  std::unique_ptr<Object> made;
+  if (auto it = factories_.find(kind); it != factories_.end() && it->second) made = it->second();
+  if (!made) made = std::make_unique<Object>();
+  Object* o = made.get();
+  o->kind_ = std::string(kind);
+  o->id_ = nextId_++;
+  o->rt_ = this;
+  o->birth_ = births_++;
+  o->x = o->xstart = o->xprevious = px;
+  o->y = o->ystart = o->yprevious = py;
+  objects_.push_back(std::move(made));
+  byId_[o->id_] = o;
+  busy_++;
+  o->onCreate();
+  busy_--;
+  return o;
+}
+
+std::vector<Object*> Runtime::snapshot() const {
+  std::vector<Object*> list;
+  list.reserve(objects_.size());
+  for (const auto& o : objects_) {
+    if (!o->removed_) list.push_back(o.get());
+  }
+  return list;
+}
+
+void Runtime::cleanup() {
+  if (busy_ != 0 || removedCount_ == 0) return;
+  for (const auto& o : objects_) {
+    if (o->removed_) byId_.erase(o->id_);
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->removed_; });
+  removedCount_ = 0;
+}
+
+// [SECTION] Addressing by kind -----------------------------------------------
+
+Object* Runtime::find(Handle h) const {
+  if (h == kNoone) return nullptr;
+  auto it = byId_.find(h);
+  if (it == byId_.end() || it->second->removed_) return nullptr;
+  return it->second;
+}
+
+std::vector<Object*> Runtime::all(std::string_view kind) const {
+  std::vector<Object*> list;
+  for (const auto& o : objects_) {
+    if (!o->removed_ && o->kind_ == kind) list.push_back(o.get());
+  }
+  return list;
+}
+
+std::vector<Object*> Runtime::all() const {
+  return snapshot();
+}
+
+Object* Runtime::first(std::string_view kind) const {
+  for (const auto& o : objects_) {
+    if (!o->removed_ && o->kind_ == kind) return o.get();
+  }
+  return nullptr;
+}
+
+int Runtime::count(std::string_view kind) const {
+  int n = 0;
+  for (const auto& o : objects_) {
+    if (!o->removed_ && o->kind_ == kind) ++n;
+  }
+  return n;
+}
+
+void Runtime::notify(std::string_view kind, int n) {
+  busy_++;
+  for (Object* o : all(kind)) {
+    if (!o->removed_) o->onNotify(n);
+  }
+  busy_--;
+}
+
+void Runtime::destroyAll(std::string_view kind) {
+  for (Object* o : all(kind)) o->destroy();
+}
+
+void Runtime::sleep(std::string_view kind) {
+  for (Object* o : all(kind)) o->asleep_ = true;
+}
+
+void Runtime::wake(std::string_view kind) {
+  for (Object* o : all(kind)) o->asleep_ = false;
+}
+
+void Runtime::sleepAll(const Object* except) {
+  for (const auto& o : objects_) {
+    if (o.get() != except) o->asleep_ = true;
+  }
+}
+
+void Runtime::wakeAll() {
+  for (const auto& o : objects_) o->asleep_ = false;
+}
+
+// [SECTION] Screens ----------------------------------------------------------
+
+void Runtime::addScreen(Screen screen) {
+  screens_.push_back(std::move(screen));
+}
+
+bool Runtime::hasScreen(std::string_view name) const {
+  return std::any_of(screens_.begin(), screens_.end(),
+                     [&](const Screen& s) { return s.name == name; });
+}
+
+const Screen& Runtime::screen() const {
+  static const Screen kNone{};
+  if (screenIndex_ >= screens_.size()) return kNone;
+  return screens_[screenIndex_];
+}
+
+int Runtime::roomWidth() const {
+  return screen().width;
+}
+int Runtime::roomHeight() const {
+  return screen().height;
+}
+
+void Runtime::clearObjects(bool keepPersistent) {
+  for (const auto& o : objects_) {
+    if (o->removed_ || (keepPersistent && o->persistent)) continue;
+    o->removed_ = true;
+    o->dying_ = true;
+    removedCount_++;
+  }
+}
+
+void Runtime::placeScreen(std::size_t index) {
+  screenIndex_ = index;
+  // Copied: a setup may add screens.
+  const std::vector<Placement> placements = screens_[index].placements;
+  busy_++;
+  for (const Placement& p : placements) {
+    Object* o = create(p.kind, p.x, p.y);
+    if (p.setup && !o->removed_) p.setup(*o);
+  }
+  busy_--;
+}
+
+void Runtime::startScreen(std::string_view name) {
+  for (std::size_t i = 0; i < screens_.size(); ++i) {
+    if (screens_[i].name == name) {
+      clearObjects(true);
+      placeScreen(i);
+      cleanup();
+      return;
+    }
+  }
+  logLine("unknown screen: " + std::string(name));
+}
+
+void Runtime::startFirstScreen() {
+  if (screens_.empty()) {
+    logLine("no screens");
+    return;
+  }
+  clearObjects(true);
+  placeScreen(0);
+  cleanup();
+}
+
+void Runtime::gotoNextScreen() {
+  if (busy_ > 0) {
+    pendingNext_ = true;
+    return;
+  }
+  if (screenIndex_ + 1 >= screens_.size()) {
+    logLine("no next screen");
+    return;
+  }
+  clearObjects(true);
+  placeScreen(screenIndex_ + 1);
+  cleanup();
+}
+
+void Runtime::doRestart() {
+  clearObjects(false);
+  pendingKeys_.clear();
+  pendingPress_ = pendingRelease_ = false;
+  pointer_.down = pointer_.pressed = pointer_.released = false;
+  for (const auto& hook : restartHooks_) hook();
+  if (!screens_.empty()) placeScreen(0);
+  cleanup();
+}
+
+void Runtime::restart() {
+  if (busy_ > 0) {
+    pendingRestart_ = true;
+    return;
+  }
+  doRestart();
+}
+
+void Runtime::endProgram() {
+  ended_ = true;
+}
+
+void Runtime::writeGlobals(FieldWriter& w) const {
+  for (const auto& writer : globalsWriters_) writer(w);
+}
+
+// [SECTION] Input ------------------------------------------------------------
+
+void Runtime::setPointer(double px, double py) {
+  pointer_.x = px;
+  pointer_.y = py;
+}
+
+void Runtime::pressPointer() {
+  pendingPress_ = true;
+}
+void Runtime::releasePointer() {
+  pendingRelease_ = true;
+}
+void Runtime::pressKey(Key k) {
+  pendingKeys_.push_back(k);
+}
+
+// [SECTION] The frame --------------------------------------------------------
+
+template <class F>
+void Runtime::eachAwake(const std::vector<Object*>& objects, F&& f) {
+  for (Object* o : objects) {
+    if (!o->removed_ && !o->dying_ && !o->asleep_) f(*o);
+  }
+}
+
+void Runtime::phaseAlarms() {
+  for (Object* o : snapshot()) {
+    for (std::size_t i = 0; i < o->alarm.size(); ++i) {
+      if (o->removed_ || o->dying_ || o->asleep_) break;
+      int& a = o->alarm[i];
+      if (a <= 0 || a != o->alarmAtBoundary_[i]) continue;
+      if (--a == 0) {
+        a = -1;
+        o->onAlarm(static_cast<int>(i));
+      }
+    }
+  }
+}
+
+void Runtime::phaseMotion() {
+  const double w = roomWidth(), h = roomHeight();
+  eachAwake(snapshot(), [&](Object& o) {
+    o.x += o.hspeed;
+    o.y += o.vspeed;
+    if (o.friction != 0) {
+      const double s = o.speed();
+      const double ns = std::max(0.0, s - o.friction);
+      if (s > 0 && ns > 0) {
+        o.hspeed *= ns / s;
+        o.vspeed *= ns / s;
+      } else if (ns != s) {
+        o.setMotion(o.direction(), ns);
+        if (ns == 0) o.hspeed = o.vspeed = 0;
+      }
+    }
+    double l = o.x, t = o.y, r = o.x, b = o.y;
+    o.bbox(l, t, r, b);
+    const bool outside = r < 0 || b < 0 || l > w || t > h;
+    if (outside && !o.outside_) {
+      o.outside_ = true;
+      o.onOutsideRoom();
+    } else if (!outside) {
+      o.outside_ = false;
+    }
+  });
+}
+
+void Runtime::phaseTaps() {
+  if (!pointer_.released) return;
+  Object* mouse = nullptr;
+  for (const auto& o : objects_) {
+    if (!o->removed_ && !o->asleep_ && o->kind_ == "objMouse") {
+      mouse = o.get();
+      break;
+    }
+  }
+  if (mouse == nullptr) return;
+  for (Object* o : snapshot()) {
+    if (mouse->removed_) break;
+    if (o == mouse || o->removed_ || o->dying_ || o->asleep_) continue;
+    if (mouse->overlaps(*o)) o->onTap();
+  }
+}
+
+void Runtime::phaseAnimation() {
+  eachAwake(snapshot(), [](Object& o) {
+    if (!o.sprite) return;
+    const int n = o.sprite->frameCount();
+    if (n <= 0 || o.image_speed == 0) return;
+    const double count = n;
+    o.image_index += o.image_speed;
+    if (o.image_speed > 0 && o.image_index >= count) {
+      o.image_index = std::fmod(o.image_index, count);
+      o.onAnimationEnd();
+    } else if (o.image_speed < 0 && o.image_index < 0) {
+      o.image_index = std::fmod(o.image_index, count) + count;
+      if (o.image_index >= count) o.image_index = 0;
+      o.onAnimationEnd();
+    }
+  });
+}
+
+void Runtime::runPhases() {
+  busy_++;
+  pointer_.pressed = pointer_.released = false;
+
+  phaseAlarms();
+
+  if (!pendingKeys_.empty()) {
+    const std::vector<Key> keys = std::move(pendingKeys_);
+    pendingKeys_.clear();
+    const auto objects = snapshot();
+    for (Key k : keys) eachAwake(objects, [k](Object& o) { o.onKey(k); });
+  }
+
+  const bool press = pendingPress_, release = pendingRelease_;
+  pendingPress_ = pendingRelease_ = false;
+  if (press) {
+    pointer_.pressed = pointer_.down = true;
+    eachAwake(snapshot(), [](Object& o) { o.onGlobalPress(); });
+  }
+  if (release) {
+    pointer_.released = true;
+    pointer_.down = false;
+    eachAwake(snapshot(), [](Object& o) { o.onGlobalRelease(); });
+  }
+
+  {
+    const auto objects = snapshot();
+    eachAwake(objects, [](Object& o) {
+      o.xprevious = o.x;
+      o.yprevious = o.y;
+    });
+    eachAwake(objects, [](Object& o) { o.onStep(); });
+  }
+  phaseMotion();
+  phaseTaps();
+  eachAwake(snapshot(), [](Object& o) { o.onEndStep(); });
+  phaseAnimation();
+  busy_--;
+}
+
+void Runtime::drawFrame() {
+  gfx().beginFrame(screen().background);
+  busy_++;
+  std::vector<Object*> list = snapshot();
+  std::erase_if(list, [](const Object* o) { return o->asleep_ || o->dying_; });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const Object* a, const Object* b) { return a->depth > b->depth; });
+  for (Object* o : list) {
+    if (o->removed_ || o->dying_ || o->asleep_ || !o->visible) continue;
+    if (o->hasDraw()) {
+      o->onDraw();
+    } else {
+      o->drawSelf();
+    }
+  }
+  busy_--;
+}
+
+void Runtime::drawObject(Object& o) {
+  if (o.removed_ || !o.hasDraw()) return;
+  busy_++;
+  o.onDraw();
+  busy_--;
+}
+
+void Runtime::endFrame() {
+  // Alarms set from here on count as set in the next frame.
+  for (const auto& o : objects_) o->alarmAtBoundary_ = o->alarm;
+  frame_++;
+  if (pendingRestart_) {
+    pendingRestart_ = pendingNext_ = false;
+    doRestart();
+  } else if (pendingNext_) {
+    pendingNext_ = false;
+    gotoNextScreen();
+  }
+  cleanup();
+}
+
+void Runtime::runFrame() {
+  runPhases();
+  drawFrame();
+  endFrame();
+}
+
+void Runtime::runFrameLogic() {
+  runPhases();
+  endFrame();
+}
+
+}  // namespace tv

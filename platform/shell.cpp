@@ -1,0 +1,384 @@
+// The program shell: options, set-up, and the frame loop in a window or headless.
+//
+// [SECTION] Options
+// [SECTION] Window input
+// [SECTION] The run
+#include "platform/shell.hpp"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "platform/dump.hpp"
+#include "platform/files.hpp"
+#include "platform/graphics.hpp"
+#include "platform/log.hpp"
+#include "platform/random.hpp"
+#include "platform/runtime.hpp"
+#include "platform/script.hpp"
+#include "platform/services.hpp"
+#include "platform/test_screens.hpp"
+
+namespace tv {
+
+namespace {
+
+ShellOptions gOptions;
+
+constexpr const char* kUsage =
+    "Usage: tessaro-vindle [options]\n"
+    "  --headless            run without a window (offscreen GLES2 rendering)\n"
+    "  --frames N            stop after N frames (frames are numbered from 0)\n"
+    "  --script FILE         events of a run: one 'F VERB ARGS' per line\n"
+    "                        verbs: move X Y, press, release, tap X Y, key NAME,\n"
+    "                        dump FILE, shot FILE, quit\n"
+    "  --seed N              seed of the random numbers\n"
+    "  --workdir DIR         working folder for every file (created if missing)\n"
+    "  --os linux|android|ios  operating-system type the program sees\n"
+    "  --fps N               measured frame rate the program sees\n"
+    "  --first-pair L:R      first pair of the main screen (roster rows)\n"
+    "  --ads never|instant|after:N  readiness of the advertising stand-in\n"
+    "  --screen NAME         start on the named screen\n"
+    "  --log                 diagnostic lines to stderr too\n"
+    "  --open-web-pages      open web pages in the browser\n"
+    "  --help                this text\n";
+
+// [SECTION] Options ----------------------------------------------------------
+
+template <class T>
+bool wholeNumber(std::string_view s, T& v) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+bool realNumber(std::string_view s, double& v) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+bool adsOptionValid(std::string_view s) {
+  if (s == "never" || s == "instant") return true;
+  if (s.substr(0, 6) != "after:") return false;
+  int n = 0;
+  return wholeNumber(s.substr(6), n) && n >= 0;
+}
+
+// Fills `o`; false with `error` on a bad option. `help` is set by --help.
+bool parseOptions(int argc, char** argv, ShellOptions& o, bool& help, std::string& error) {
+  help = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string name = argv[i];
+    std::string value;
+    bool hasValue = false;
+    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      hasValue = true;
+    }
+    auto takeValue = [&]() {
+      if (hasValue) return true;
+      if (i + 1 >= argc) {
+        error = "option " + name + " needs a value";
+        return false;
+      }
+      value = argv[++i];
+      return true;
+    };
+    auto bad = [&](const char* what) {
+      error = "bad value for " + name + ": '" + value + "' (" + what + ")";
+      return false;
+    };
+    auto flag = [&]() {
+      if (!hasValue) return true;
+      error = "option " + name + " takes no value";
+      return false;
+    };
+    if (name == "--help" || name == "-h") {
+      help = true;
+      return true;
+    } else if (name == "--headless") {
+      if (!flag()) return false;
+      o.headless = true;
+    } else if (name == "--log") {
+      if (!flag()) return false;
+      o.log = true;
+    } else if (name == "--open-web-pages") {
+      if (!flag()) return false;
+      o.openWebPages = true;
+    } else if (name == "--frames") {
+      if (!takeValue()) return false;
+      if (!wholeNumber(value, o.frames) || o.frames < 0) return bad("a whole number from 0");
+    } else if (name == "--script") {
+      if (!takeValue()) return false;
+      if (value.empty()) return bad("a file name");
+      o.script = value;
+    } else if (name == "--seed") {
+      if (!takeValue()) return false;
+      unsigned long long seed = 0;
+      if (!wholeNumber(value, seed)) return bad("a whole number from 0");
+      o.seed = seed;
+    } else if (name == "--workdir") {
+      if (!takeValue()) return false;
+      if (value.empty()) return bad("a folder");
+      o.workdir = value;
+    } else if (name == "--os") {
+      if (!takeValue()) return false;
+      if (value != "linux" && value != "android" && value != "ios") {
+        return bad("linux, android or ios");
+      }
+      o.os = value;
+    } else if (name == "--fps") {
+      if (!takeValue()) return false;
+      double fps = 0;
+      if (!realNumber(value, fps) || !(fps > 0) || fps > 1e6) return bad("a positive number");
+      o.fps = fps;
+    } else if (name == "--first-pair") {
+      if (!takeValue()) return false;
+      const auto colon = value.find(':');
+      int l = 0, r = 0;
+      if (colon == std::string::npos || !wholeNumber(std::string_view(value).substr(0, colon), l) ||
+          !wholeNumber(std::string_view(value).substr(colon + 1), r) || l < 0 || r < 0) {
+        return bad("L:R, two row numbers");
+      }
+      o.firstPair = std::make_pair(l, r);
+    } else if (name == "--ads") {
+      if (!takeValue()) return false;
+      if (!adsOptionValid(value)) return bad("never, instant or after:N");
+      o.ads = value;
+    } else if (name == "--screen") {
+      if (!takeValue()) return false;
+      if (value.empty()) return bad("a screen name");
+      o.screen = value;
+    } else {
+      error = "unknown option " + name;
+      return false;
+    }
+  }
+  return true;
+}
+
+// [SECTION] Window input -----------------------------------------------------
+
+// Room point of a window point, through the letterboxed fit of the room.
+void windowToRoom(const Runtime& runtime, int wx, int wy, double& rx, double& ry) {
+  const double ww = gfx().windowWidth(), wh = gfx().windowHeight();
+  const double rw = runtime.roomWidth(), rh = runtime.roomHeight();
+  const double fit = std::min(ww / rw, wh / rh);
+  if (!(fit > 0)) {
+    rx = wx, ry = wy;
+    return;
+  }
+  rx = (wx - (ww - rw * fit) / 2) / fit;
+  ry = (wy - (wh - rh * fit) / 2) / fit;
+}
+
+Key keyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Back;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+      return Key::Ctrl;
+    case SDLK_RIGHT:
+      return Key::Right;
+    default:
+      break;
+  }
+  if ((code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9)) {
+    return letterKey(static_cast<char>(code));
+  }
+  return Key::None;
+}
+
+// Feeds window events to the runtime; false when the window was closed.
+bool pollWindow(Runtime& runtime) {
+  SDL_Event e;
+  bool open = true;
+  double rx = 0, ry = 0;
+  while (SDL_PollEvent(&e) != 0) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEMOTION:
+        windowToRoom(runtime, e.motion.x, e.motion.y, rx, ry);
+        runtime.setPointer(rx, ry);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        windowToRoom(runtime, e.button.x, e.button.y, rx, ry);
+        runtime.setPointer(rx, ry);
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+          runtime.pressPointer();
+        } else {
+          runtime.releasePointer();
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat == 0) {
+          const Key k = keyOf(e.key.keysym.sym);
+          if (k != Key::None) runtime.pressKey(k);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+// [SECTION] The run ----------------------------------------------------------
+
+int fail(const std::string& message, int status) {
+  std::fprintf(stderr, "tessaro-vindle: %s\n", message.c_str());
+  logLine(message);
+  return status;
+}
+
+}  // namespace
+
+const ShellOptions& shellOptions() {
+  return gOptions;
+}
+
+int runShell(int argc, char** argv, const ShellSetup& setup) {
+  ShellOptions options;
+  bool help = false;
+  std::string error;
+  if (!parseOptions(argc, argv, options, help, error)) {
+    std::fprintf(stderr, "tessaro-vindle: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  if (help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  std::vector<ScriptEvent> script;
+  if (!options.script.empty() && !loadScript(options.script, script, error)) {
+    return fail(error, 2);
+  }
+  if (!options.workdir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.workdir, ec);
+    const auto dir = std::filesystem::absolute(options.workdir, ec);
+    if (ec || !std::filesystem::is_directory(dir)) {
+      return fail("cannot make the working folder " + options.workdir, 2);
+    }
+    setWorkingFolder(dir.string());
+  }
+  gOptions = options;
+  setLogToStderr(options.log);
+  openLogFile(workPath("tessaro-vindle.log"));
+
+  if (options.headless) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "opengles2", 0);
+  }
+  GraphicsOptions gopts;
+  gopts.headless = options.headless;
+  auto graphics = Graphics::open(gopts, error);
+  if (!graphics) return fail(error, 1);
+
+  randomizeFromClock();
+  if (options.seed) forceSeed(*options.seed);
+  adsConfigure(options.ads);
+  setOpenWebPages(options.openWebPages);
+
+  int status = 0;
+  {
+    Runtime runtime;
+    runtime.osType = options.os;
+    runtime.measuredFps = options.fps.value_or(runtime.targetFps);
+    if (setup.setup) setup.setup(runtime);
+    registerRuntimeTestScreens(runtime);
+    if (!options.screen.empty()) {
+      if (!runtime.hasScreen(options.screen)) return fail("unknown screen " + options.screen, 2);
+      runtime.startScreen(options.screen);
+    } else {
+      runtime.startFirstScreen();
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / runtime.targetFps));
+    auto nextFrame = Clock::now();
+    auto fpsStart = Clock::now();
+    int fpsFrames = 0;
+    std::size_t next = 0;
+    for (long f = 0; options.frames < 0 || f < options.frames; ++f) {
+      if (!options.headless && !pollWindow(runtime)) break;
+      setServiceFrame(f);
+      adsTick();
+      bool quit = false;
+      std::size_t after = next;  // dumps, shots and quit run after the frame
+      for (; next < script.size() && script[next].frame <= f; ++next) {
+        const ScriptEvent& e = script[next];
+        if (e.frame < f) continue;
+        switch (e.verb) {
+          case ScriptEvent::Verb::Move:
+            runtime.setPointer(e.x, e.y);
+            break;
+          case ScriptEvent::Verb::Press:
+            runtime.pressPointer();
+            break;
+          case ScriptEvent::Verb::Release:
+            runtime.releasePointer();
+            break;
+          case ScriptEvent::Verb::Key:
+            runtime.pressKey(e.key);
+            break;
+          default:
+            break;
+        }
+      }
+      runtime.runFrame();
+      for (; after < next; ++after) {
+        const ScriptEvent& e = script[after];
+        if (e.frame != f) continue;
+        if (e.verb == ScriptEvent::Verb::Dump) {
+          if (!writeStateDump(runtime, f, e.file)) {
+            status = fail("cannot write the dump " + e.file, 1);
+          }
+        } else if (e.verb == ScriptEvent::Verb::Shot) {
+          if (!gfx().saveSurfacePng(gfx().screenSurface(), 0, 0, runtime.roomWidth(),
+                                    runtime.roomHeight(), workPath(e.file))) {
+            status = fail("cannot write the shot " + e.file, 1);
+          }
+        } else if (e.verb == ScriptEvent::Verb::Quit) {
+          quit = true;
+        }
+      }
+      gfx().present();
+      if (quit || runtime.ended()) break;
+      if (!options.headless) {
+        nextFrame += framePeriod;
+        const auto now = Clock::now();
+        if (nextFrame > now) {
+          std::this_thread::sleep_until(nextFrame);
+        } else if (now - nextFrame > framePeriod * 4) {
+          nextFrame = now;  // fell far behind: do not rush to catch up
+        }
+        ++fpsFrames;
+        const double elapsed = std::chrono::duration<double>(Clock::now() - fpsStart).count();
+        if (elapsed >= 1.0) {
+          if (!options.fps) runtime.measuredFps = fpsFrames / elapsed;
+          fpsFrames = 0;
+          fpsStart = Clock::now();
+        }
+      }
+    }
+  }
+  return status;
+}
+
+}  // namespace tv

@@ -1,0 +1,259 @@
+// Drawing and blend modes, probed at interior pixels with a tolerance of 3.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/graphics.hpp"
+#include "platform/graphics_probe.hpp"
+
+namespace tv {
+namespace {
+
+using test::drawAndProbe;
+using test::pixelNear;
+using test::solidImage;
+
+constexpr Colour kRed = makeColour(255, 0, 0);
+constexpr Colour kGreen = makeColour(0, 255, 0);
+constexpr Colour kBlue = makeColour(0, 0, 255);
+
+TEST(GraphicsDraw, RendererIsGles2) {
+  EXPECT_EQ(gfx().rendererName(), "opengles2");
+}
+
+TEST(GraphicsOpenDeathTest, HeadlessRunStopsWithoutGles2) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: no renderer open yet
+  EXPECT_EXIT(
+      {
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        GraphicsOptions options;
+        options.headless = true;
+        std::string error;
+        const bool opened = Graphics::open(options, error) != nullptr;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::_Exit(opened ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(3), "renderer is \"software\", not \"opengles2\"");
+}
+
+TEST(GraphicsDraw, TintAndOpacity) {
+  const ImageRef white = solidImage(8, 8, kWhite);
+  struct Case {
+    const char* what;
+    Colour background;
+    Colour tint;
+    double alpha;
+    int r, g, b;
+  } cases[] = {
+      {"tinted white takes the tint", kBlack, makeColour(255, 128, 0), 1, 255, 128, 0},
+      {"opacity 0.3 over a shadow", makeColour(64, 64, 64), kWhite, 0.3, 122, 122, 122},
+      {"opacity above 1 draws as 1", makeColour(64, 64, 64), kWhite, 2.5, 255, 255, 255},
+      {"opacity 0 draws nothing", makeColour(64, 64, 64), kWhite, 0, 64, 64, 64},
+      {"tint and opacity multiply", kBlack, makeColour(0, 200, 100), 0.5, 0, 100, 50},
+  };
+  for (const Case& c : cases) {
+    const Rgba got = drawAndProbe(c.background, 1, 10, 10, [&](Graphics& g) {
+      g.drawImage(white, 0, 8, 8, 1, 1, 0, c.tint, c.alpha);
+    });
+    EXPECT_TRUE(pixelNear(got, c.r, c.g, c.b, 255)) << c.what;
+  }
+}
+
+TEST(GraphicsDraw, FlatColourKeepsEachPixelsOpacity) {
+  const ImageRef halfRed = solidImage(8, 8, kRed, 0.5);
+  const Rgba onBlack = drawAndProbe(kBlack, 1, 10, 10, [&](Graphics& g) {
+    g.drawImageFlat(halfRed, 0, 8, 8, 1, 1, 0, kBlue, 1);
+  });
+  EXPECT_TRUE(pixelNear(onBlack, 0, 0, 128, 255));
+  const Rgba onClear = drawAndProbe(kBlack, 0, 10, 10, [&](Graphics& g) {
+    g.drawImageFlat(halfRed, 0, 8, 8, 1, 1, 0, kWhite, 1);
+  });
+  EXPECT_TRUE(pixelNear(onClear, 128, 128, 128, 128));
+}
+
+TEST(GraphicsDraw, BlendModes) {
+  struct Case {
+    const char* what;
+    BlendMode mode;
+    Colour background;
+    double backgroundAlpha;
+    Colour src;
+    double alpha;
+    int r, g, b, a;
+  } cases[] = {
+      {"normal", BlendMode::Normal, makeColour(0, 0, 200), 1, kRed, 0.5, 128, 0, 100, 255},
+      {"normal into transparent", BlendMode::Normal, kBlack, 0, kRed, 0.5, 128, 0, 0, 128},
+      {"add", BlendMode::Add, makeColour(100, 50, 0), 1, makeColour(100, 100, 100), 0.5, 150, 100,
+       50, 255},
+      {"add saturates", BlendMode::Add, makeColour(200, 50, 0), 1, makeColour(100, 100, 100), 1,
+       255, 150, 100, 255},
+      {"subtract", BlendMode::Subtract, makeColour(200, 200, 200), 1, makeColour(50, 100, 150), 1,
+       150, 100, 50, 255},
+      {"subtract stops at 0", BlendMode::Subtract, makeColour(20, 200, 200), 1,
+       makeColour(50, 0, 0), 1, 0, 200, 200, 255},
+      {"draw-over on a drawn pixel", BlendMode::DrawOver, kGreen, 1, kRed, 1, 255, 0, 0, 255},
+      {"draw-over keeps transparent pixels", BlendMode::DrawOver, kBlack, 0, kRed, 1, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const ImageRef src = solidImage(8, 8, c.src);
+    const Rgba got = drawAndProbe(c.background, c.backgroundAlpha, 10, 10, [&](Graphics& g) {
+      g.setBlend(c.mode);
+      g.drawImage(src, 0, 8, 8, 1, 1, 0, kWhite, c.alpha);
+    });
+    EXPECT_TRUE(pixelNear(got, c.r, c.g, c.b, c.a)) << c.what;
+  }
+}
+
+TEST(GraphicsDraw, RectanglesFollowTheBlendMode) {
+  const Rgba over = drawAndProbe(kBlack, 0, 5, 5, [](Graphics& g) {
+    g.drawRect(0, 0, 9, 9, kGreen, 1);
+    g.setBlend(BlendMode::DrawOver);
+    g.drawRect(0, 0, 31, 31, kRed, 1);
+  });
+  EXPECT_TRUE(pixelNear(over, 255, 0, 0, 255));
+  const Rgba outside = drawAndProbe(kBlack, 0, 20, 20, [](Graphics& g) {
+    g.drawRect(0, 0, 9, 9, kGreen, 1);
+    g.setBlend(BlendMode::DrawOver);
+    g.drawRect(0, 0, 31, 31, kRed, 1);
+  });
+  EXPECT_TRUE(pixelNear(outside, 0, 0, 0, 0));
+}
+
+TEST(GraphicsDraw, RectangleCornersAreInclusiveAndOutlinesHollow) {
+  Graphics& g = gfx();
+  SurfaceRef s = test::filledSurface(16, 16, kBlack, 1);
+  g.pushTarget(s);
+  g.drawRect(2, 2, 5, 5, kWhite, 1);
+  g.drawRect(8, 8, 13, 13, kWhite, 1, true);
+  g.popTarget();
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 2, 2), 255, 255, 255, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 5, 5), 255, 255, 255, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 6, 6), 0, 0, 0, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 8, 10), 255, 255, 255, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 13, 13), 255, 255, 255, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 10, 10), 0, 0, 0, 255));
+}
+
+TEST(GraphicsDraw, ColourWriteMasks) {
+  const ImageRef red = solidImage(8, 8, kRed);
+  const Rgba colourOnly = drawAndProbe(kBlack, 0, 10, 10, [&](Graphics& g) {
+    g.setColourWrite(true, true, true, false);
+    g.drawImage(red, 0, 8, 8);
+  });
+  EXPECT_TRUE(pixelNear(colourOnly, 255, 0, 0, 0));
+  const Rgba opacityOnly = drawAndProbe(kBlue, 0, 10, 10, [&](Graphics& g) {
+    g.setColourWrite(false, false, false, true);
+    g.drawImage(red, 0, 8, 8);
+  });
+  EXPECT_TRUE(pixelNear(opacityOnly, 0, 0, 255, 255));
+  const Rgba subtractColour =
+      drawAndProbe(makeColour(255, 255, 255), 0.5, 10, 10, [&](Graphics& g) {
+        g.setColourWrite(true, true, true, false);
+        g.setBlend(BlendMode::Subtract);
+        g.drawImage(red, 0, 8, 8);
+      });
+  EXPECT_TRUE(pixelNear(subtractColour, 0, 255, 255, 128));
+}
+
+// A 2 x 1 image: red at x 0, blue at x 1, origin top-left.
+ImageRef redBluePair() {
+  Graphics& g = gfx();
+  SurfaceRef s = test::filledSurface(2, 1, kRed, 1);
+  g.pushTarget(s);
+  g.drawRect(1, 0, 1, 0, kBlue, 1);
+  g.popTarget();
+  return g.imageFromSurface(s, 0, 0, 2, 1, false, 0, 0);
+}
+
+TEST(GraphicsDraw, ScaleMirrorAndRotationAboutTheOrigin) {
+  const ImageRef pair = redBluePair();
+  struct Case {
+    const char* what;
+    double xscale, yscale, angle;
+    int redX, redY, blueX, blueY;
+  } cases[] = {
+      {"plain", 1, 1, 0, 10, 10, 11, 10},
+      {"scale 2", 2, 2, 0, 11, 11, 12, 11},
+      {"mirrored", -1, 1, 0, 9, 10, 8, 10},
+      {"flipped", 1, -1, 0, 10, 9, 11, 9},
+      {"90 degrees turns up the screen", 1, 1, 90, 10, 9, 10, 8},
+      {"180 degrees", 1, 1, 180, 9, 9, 8, 9},
+  };
+  for (const Case& c : cases) {
+    Graphics& g = gfx();
+    SurfaceRef s = test::filledSurface(32, 32, kBlack, 1);
+    g.pushTarget(s);
+    g.drawImage(pair, 0, 10, 10, c.xscale, c.yscale, c.angle);
+    g.popTarget();
+    EXPECT_TRUE(pixelNear(g.readPixel(s, c.redX, c.redY), 255, 0, 0, 255)) << c.what;
+    EXPECT_TRUE(pixelNear(g.readPixel(s, c.blueX, c.blueY), 0, 0, 255, 255)) << c.what;
+  }
+}
+
+TEST(GraphicsDraw, OriginIsPlacedAtThePosition) {
+  const ImageRef pair = redBluePair();
+  pair->setOrigin(1, 0);
+  const Rgba blue =
+      drawAndProbe(kBlack, 1, 10, 10, [&](Graphics& g) { g.drawImage(pair, 0, 10, 10); });
+  EXPECT_TRUE(pixelNear(blue, 0, 0, 255, 255));
+}
+
+TEST(GraphicsDraw, PartOfAFrameIsCutAtTheFramesEdge) {
+  Graphics& g = gfx();
+  SurfaceRef pic = test::filledSurface(4, 4, kRed, 1);
+  g.pushTarget(pic);
+  g.drawRect(2, 2, 3, 3, kBlue, 1);
+  g.popTarget();
+  const ImageRef image = g.imageFromSurface(pic, 0, 0, 4, 4, false, 0, 0);
+  SurfaceRef s = test::filledSurface(32, 32, kBlack, 1);
+  g.pushTarget(s);
+  g.drawImagePart(image, 0, 2, 2, 10, 10, 5, 5);   // only the blue quarter exists
+  g.drawImagePart(image, 0, -2, 0, 4, 1, 20, 20);  // starts left of the frame
+  g.drawImagePart(image, 0, 0, 0, 2, 2, 20, 25, 2, 2, makeColour(255, 255, 0), 1);
+  g.popTarget();
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 5, 5), 0, 0, 255, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 6, 6), 0, 0, 255, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 7, 7), 0, 0, 0, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 21, 20), 0, 0, 0, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 22, 20), 255, 0, 0, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 23, 20), 255, 0, 0, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 24, 20), 0, 0, 0, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 23, 28), 255, 0, 0, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 24, 28), 0, 0, 0, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 23, 29), 0, 0, 0, 255));
+}
+
+TEST(GraphicsDraw, InterpolationOffAndOn) {
+  Graphics& g = gfx();
+  SurfaceRef pic = test::filledSurface(2, 1, kBlack, 1);
+  g.pushTarget(pic);
+  g.drawRect(1, 0, 1, 0, kWhite, 1);
+  g.popTarget();
+  const ImageRef image = g.imageFromSurface(pic, 0, 0, 2, 1, false, 0, 0);
+  const Rgba nearest = drawAndProbe(kBlack, 1, 7, 2, [&](Graphics& gr) {
+    gr.setInterpolation(false);
+    gr.drawImage(image, 0, 0, 0, 8, 8);
+  });
+  EXPECT_TRUE(pixelNear(nearest, 0, 0, 0, 255));
+  const Rgba linear = drawAndProbe(kBlack, 1, 7, 2, [&](Graphics& gr) {
+    gr.setInterpolation(true);
+    gr.drawImage(image, 0, 0, 0, 8, 8);
+  });
+  EXPECT_GT(linear.r, 40);
+  EXPECT_LT(linear.r, 215);
+}
+
+TEST(GraphicsDraw, SurfaceDrawnWithTintAndOpacity) {
+  Graphics& g = gfx();
+  SurfaceRef layer = test::filledSurface(8, 8, kWhite, 1);
+  const Rgba got = drawAndProbe(kBlack, 1, 12, 12, [&](Graphics& gr) {
+    gr.drawSurface(layer, 8, 8, 1, 1, makeColour(255, 0, 0), 0.5);
+  });
+  EXPECT_TRUE(pixelNear(got, 128, 0, 0, 255));
+  (void)g;
+}
+
+}  // namespace
+}  // namespace tv
