@@ -295,6 +295,33 @@ TEST(GraphicsArt, LoadsTrimmedFramesLazily) {
   g.setContentDir("");
 }
 
+TEST(GraphicsArt, ReplacedColoursSurviveAFramesReload) {
+  test::TempFolder dir;
+  writeArtFixture(dir);
+  Graphics& g = gfx();
+  g.setContentDir(dir.path().string());
+  const ImageRef art = g.art("sprFixture");
+  ASSERT_NE(art, nullptr);
+  auto probe = [&](bool flat) {
+    return test::drawAndProbe(kBlack, 1, 11, 10, [&](Graphics& gr) {
+      if (flat) {
+        gr.drawImageFlat(art, 0, 10, 10, 1, 1, 0, makeColour(9, 9, 9), 1);
+      } else {
+        gr.drawImage(art, 0, 10, 10);
+      }
+    });
+  };
+  EXPECT_TRUE(pixelNear(probe(false), 255, 0, 0, 255));
+  g.replaceColour(art, kRed, makeColour(0, 200, 0));
+  EXPECT_TRUE(pixelNear(probe(false), 0, 200, 0, 255));
+  g.setImageCacheLimit(1);  // drops every decoded frame
+  EXPECT_EQ(g.imageCacheBytes(), 0u);
+  EXPECT_TRUE(pixelNear(probe(false), 0, 200, 0, 255));
+  EXPECT_TRUE(pixelNear(probe(true), 9, 9, 9, 255));
+  g.setImageCacheLimit(256u << 20);
+  g.setContentDir("");
+}
+
 TEST(GraphicsArt, MissingAndBrokenArtDrawNothing) {
   test::TempFolder dir;
   writeArtFixture(dir);
