@@ -1,5 +1,5 @@
-// The diagnostic log: one line per call, appended to the log file and, when
-// enabled, written to stderr.
+// The diagnostic log: one line per call, written to the log file (made afresh
+// when opened) and, when enabled, to stderr.
 #include "platform/log.hpp"
 
 #include <cstdio>
@@ -31,7 +31,7 @@ void setLogToStderr(bool on) {
 void openLogFile(const std::string_view path) {
   LogState& s = state();
   if (s.file != nullptr) std::fclose(s.file);
-  s.file = std::fopen(std::string(path).c_str(), "a");
+  s.file = std::fopen(std::string(path).c_str(), "w");
 }
 
 void logLine(std::string_view line) {

@@ -201,6 +201,11 @@ void Runtime::placeScreen(std::size_t index) {
 }
 
 void Runtime::startScreen(std::string_view name) {
+  if (busy_ > 0) {
+    pendingScreen_ = std::string(name);
+    pendingNext_ = false;
+    return;
+  }
   for (std::size_t i = 0; i < screens_.size(); ++i) {
     if (screens_[i].name == name) {
       clearObjects(true);
@@ -222,9 +227,19 @@ void Runtime::startFirstScreen() {
   cleanup();
 }
 
+void Runtime::runProgramStart() {
+  busy_++;
+  for (Object* o : snapshot()) {
+    if (!o->removed_ && !o->dying_) o->onProgramStart();
+  }
+  busy_--;
+  cleanup();
+}
+
 void Runtime::gotoNextScreen() {
   if (busy_ > 0) {
     pendingNext_ = true;
+    pendingScreen_.clear();
     return;
   }
   if (screenIndex_ + 1 >= screens_.size()) {
@@ -243,6 +258,7 @@ void Runtime::doRestart() {
   pointer_.down = pointer_.pressed = pointer_.released = false;
   for (const auto& hook : restartHooks_) hook();
   if (!screens_.empty()) placeScreen(0);
+  runProgramStart();
   cleanup();
 }
 
@@ -436,7 +452,12 @@ void Runtime::endFrame() {
   frame_++;
   if (pendingRestart_) {
     pendingRestart_ = pendingNext_ = false;
+    pendingScreen_.clear();
     doRestart();
+  } else if (!pendingScreen_.empty()) {
+    const std::string name = std::move(pendingScreen_);
+    pendingScreen_.clear();
+    startScreen(name);
   } else if (pendingNext_) {
     pendingNext_ = false;
     gotoNextScreen();

@@ -66,6 +66,9 @@ class Object {
   virtual void onGlobalRelease() {}  // touch went up anywhere
   virtual void onNotify(int /*n*/) {}
   virtual void onOutsideRoom() {}  // the collision box (or position) left the room
+  // Program start: once for the objects of the first screen, after their
+  // create steps, when the program starts and after each restart.
+  virtual void onProgramStart() {}
   // Own draw step: kinds with one return true from hasDraw() and draw in onDraw().
   virtual bool hasDraw() const { return false; }
   virtual void onDraw() {}
@@ -117,10 +120,13 @@ class Object {
   // overlap a solid object, at most maxDistance units (move_contact_solid).
   void moveContactSolid(double degrees, double maxDistance);
 
-  // Countdown alarms in frames; -1 is off.
+  // Countdown alarms in frames; -1 is off. An alarm set to n in frame f fires
+  // in the alarm phase of frame f + n (set between frames, as at screen start,
+  // counts as the next frame); a sleeping object's alarms wait.
   std::array<int, 12> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-  // Collision box in room units (left, top, right, bottom), or false.
+  // Collision box in room units (left, top, right, bottom: the far edges, so
+  // a 10-unit image at x 0 spans 0 to 10), or false when there is no mask.
   bool bbox(double& left, double& top, double& right, double& bottom) const;
   // Is the room point (px, py) inside this object's mask?
   bool containsPoint(double px, double py) const;
@@ -243,9 +249,13 @@ class Runtime {
   void addScreen(Screen screen);
   bool hasScreen(std::string_view name) const;
   // Clears all objects but persistent ones (without destroy steps) and places
-  // the screen's objects; an unknown name is logged and ignored.
+  // the screen's objects; an unknown name is logged and ignored. Inside a
+  // frame it takes effect at the end of the frame.
   void startScreen(std::string_view name);
   void startFirstScreen();
+  // Runs the program-start step of every existing object (the shell calls it
+  // once the first screen is placed; restart calls it itself).
+  void runProgramStart();
   void gotoNextScreen();  // takes effect at the end of the frame
   // Back to the first screen with every object cleared and the restart hooks
   // run; inside a frame it takes effect at the end of the frame.
@@ -308,6 +318,7 @@ class Runtime {
   std::vector<Screen> screens_;
   std::size_t screenIndex_ = 0;
   bool pendingNext_ = false, pendingRestart_ = false, ended_ = false;
+  std::string pendingScreen_;  // startScreen inside a frame
   Handle nextId_ = 100000;
   std::uint64_t births_ = 0;
   long frame_ = 0;

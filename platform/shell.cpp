@@ -37,7 +37,7 @@ constexpr const char* kUsage =
     "  --frames N            stop after N frames (frames are numbered from 0)\n"
     "  --script FILE         events of a run: one 'F VERB ARGS' per line\n"
     "                        verbs: move X Y, press, release, tap X Y, key NAME,\n"
-    "                        dump FILE, shot FILE, quit\n"
+    "                        dump FILE, shot FILE (in the working folder), quit\n"
     "  --seed N              seed of the random numbers\n"
     "  --workdir DIR         working folder for every file (created if missing)\n"
     "  --os linux|android|ios  operating-system type the program sees\n"
@@ -165,17 +165,9 @@ bool parseOptions(int argc, char** argv, ShellOptions& o, bool& help, std::strin
 
 // [SECTION] Window input -----------------------------------------------------
 
-// Room point of a window point, through the letterboxed fit of the room.
 void windowToRoom(const Runtime& runtime, int wx, int wy, double& rx, double& ry) {
-  const double ww = gfx().windowWidth(), wh = gfx().windowHeight();
-  const double rw = runtime.roomWidth(), rh = runtime.roomHeight();
-  const double fit = std::min(ww / rw, wh / rh);
-  if (!(fit > 0)) {
-    rx = wx, ry = wy;
-    return;
-  }
-  rx = (wx - (ww - rw * fit) / 2) / fit;
-  ry = (wy - (wh - rh * fit) / 2) / fit;
+  tv::windowToRoom(gfx().windowWidth(), gfx().windowHeight(), runtime.roomWidth(),
+                   runtime.roomHeight(), wx, wy, rx, ry);
 }
 
 Key keyOf(SDL_Keycode code) {
@@ -251,6 +243,17 @@ const ShellOptions& shellOptions() {
   return gOptions;
 }
 
+void windowToRoom(double windowWidth, double windowHeight, double roomWidth, double roomHeight,
+                  double wx, double wy, double& rx, double& ry) {
+  const double fit = std::min(windowWidth / roomWidth, windowHeight / roomHeight);
+  if (!(fit > 0)) {
+    rx = wx, ry = wy;
+    return;
+  }
+  rx = (wx - (windowWidth - roomWidth * fit) / 2) / fit;
+  ry = (wy - (windowHeight - roomHeight * fit) / 2) / fit;
+}
+
 int runShell(int argc, char** argv, const ShellSetup& setup) {
   ShellOptions options;
   bool help = false;
@@ -286,8 +289,12 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
   }
   GraphicsOptions gopts;
   gopts.headless = options.headless;
-  auto graphics = Graphics::open(gopts, error);
-  if (!graphics) return fail(error, 1);
+  // The graphics stay open until the process exits: closing them unloads the
+  // GL driver, whose own allocations would then be reported as leaks of
+  // unknown origin by the leak checker.
+  static Graphics* graphics = nullptr;
+  if (graphics == nullptr) graphics = Graphics::open(gopts, error).release();
+  if (graphics == nullptr) return fail(error, 1);
 
   randomizeFromClock();
   if (options.seed) forceSeed(*options.seed);
@@ -307,6 +314,7 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
     } else {
       runtime.startFirstScreen();
     }
+    runtime.runProgramStart();
 
     using Clock = std::chrono::steady_clock;
     const auto framePeriod = std::chrono::duration_cast<Clock::duration>(

@@ -2,6 +2,7 @@
 // into a shared log, and images whose opaque pixels are given by a rule.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,7 @@ class Probe : public Object {
     if (onDestroyDo) onDestroyDo(*this);
   }
   void onAnimationEnd() override { record("animend"); }
+  void onProgramStart() override { record("start"); }
   void onTap() override {
     record("tap");
     if (onTapDo) onTapDo(*this);

@@ -124,6 +124,8 @@ TEST(RuntimeCollision, MaskByOpaquePixelsOrByImageBox) {
   dot->sprite = boxImage(1, 1);
   EXPECT_FALSE(dot->overlaps(*o));  // inside the hole
   EXPECT_TRUE(dot->overlapsAt(100, 110, *o));
+  EXPECT_FALSE(o->containsPoint(110.5, 110.5));
+  EXPECT_TRUE(o->containsPoint(100.5, 110.5));
   o->box_collision = true;
   EXPECT_TRUE(dot->overlaps(*o));
   // A mask image replaces the sprite for collisions.

@@ -55,6 +55,20 @@ TEST_F(ScreensTest, NextScreenTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(p.rt.screen().name, "second");
 }
 
+TEST_F(ScreensTest, StartingANamedScreenInAFrameWaitsForItsEnd) {
+  p.rt.startFirstScreen();
+  auto* b = p.rt.first<Probe>("probeB");
+  b->onStepDo = [&](Probe& self) {
+    p.rt.startScreen("second");
+    self.record(p.rt.screen().name);
+  };
+  p.take();
+  p.rt.runFrameLogic();
+  EXPECT_EQ(p.take(),
+            (Log{"a:step", "b:step", "b:first", "a:end", "b:end", "probeC:create", "c:setup"}));
+  EXPECT_EQ(p.rt.screen().name, "second");
+}
+
 TEST_F(ScreensTest, RestartClearsEverythingRunsHooksAndStartsTheFirstScreen) {
   p.rt.startScreen("second");
   p.rt.first("probeC")->persistent = true;
@@ -79,6 +93,18 @@ TEST_F(ScreensTest, RestartClearsEverythingRunsHooksAndStartsTheFirstScreen) {
   EXPECT_EQ(restarts, 2);
   EXPECT_EQ(p.rt.find(old), nullptr);
   EXPECT_NE(p.rt.first("probeB"), nullptr);
+}
+
+TEST_F(ScreensTest, ProgramStartRunsAfterTheCreateStepsAndAgainOnRestart) {
+  p.rt.startFirstScreen();
+  p.rt.runProgramStart();
+  EXPECT_EQ(p.take(),
+            (Log{"probeA:create", "a:setup", "probeB:create", "b:setup", "a:start", "b:start"}));
+  p.rt.restart();
+  EXPECT_EQ(p.take(),
+            (Log{"probeA:create", "a:setup", "probeB:create", "b:setup", "a:start", "b:start"}));
+  p.rt.gotoNextScreen();  // a change of screen is no program start
+  EXPECT_EQ(p.take(), (Log{"probeC:create", "c:setup"}));
 }
 
 TEST_F(ScreensTest, EndProgramAndUnknownScreens) {

@@ -98,6 +98,16 @@ TEST(ShellRun, BadOptionsAndScriptLinesExitWithStatusTwo) {
   }
 }
 
+TEST(ShellRun, HelpListsTheOptions) {
+  TempFolder dir;
+  const ProgramRun r = runProgram(dir, {}, "--help");
+  EXPECT_EQ(r.status, 0);
+  for (const char* option : {"--headless", "--frames", "--script", "--seed", "--workdir", "--os",
+                             "--fps", "--first-pair", "--ads", "--screen", "--log"}) {
+    EXPECT_NE(r.output.find(option), std::string::npos) << option;
+  }
+}
+
 TEST(ShellRun, QuitEndsTheRunAfterItsFrame) {
   TempFolder dir;
   const ProgramRun r =

@@ -4,6 +4,7 @@
 #include "platform/dump.hpp"
 #include "platform/runtime.hpp"
 #include "platform/script.hpp"
+#include "platform/shell.hpp"
 #include "runtime_fixture.hpp"
 
 namespace tv::test {
@@ -68,6 +69,20 @@ TEST(ShellScript, BadLinesNameTheirLineNumber) {
     std::string error;
     EXPECT_FALSE(parseScript(c.text, ev, error)) << c.text;
     EXPECT_NE(error.find(c.expect), std::string::npos) << c.text << " -> " << error;
+  }
+}
+
+TEST(ShellWindow, PointerMapsThroughTheLetterboxedRoom) {
+  struct Case {
+    double ww, wh, wx, wy, rx, ry;
+  };
+  for (const Case& c : {Case{768, 1280, 10, 20, 10, 20}, Case{384, 640, 192, 320, 384, 640},
+                        Case{1000, 1280, 116, 0, 0, 0}, Case{768, 1480, 384, 100, 384, 0},
+                        Case{1536, 1280, 1152, 1280, 768, 1280}}) {
+    double rx = 0, ry = 0;
+    windowToRoom(c.ww, c.wh, 768, 1280, c.wx, c.wy, rx, ry);
+    EXPECT_DOUBLE_EQ(rx, c.rx) << c.ww << "x" << c.wh;
+    EXPECT_DOUBLE_EQ(ry, c.ry) << c.ww << "x" << c.wh;
   }
 }
 
