@@ -45,9 +45,9 @@ struct Globals {
   Table cape;  // body box table: width, left x, top y, height
   std::vector<std::pair<std::string, std::string>> mastarcharlist;  // [display name, row text]
   int charcount = 0;
-  std::array<int, 26> letter{};  // letter_a .. letter_z
+  std::array<int, 26> letter{};                        // letter_a .. letter_z
   std::vector<std::pair<int, std::string>> charcodes;  // work table of the list builder
-  std::vector<std::string> options;                     // sort keys of the list builder
+  std::vector<std::string> options;                    // sort keys of the list builder
 
   // Pair and picture.
   int vornarg1 = 0, vornarg2 = 0;
@@ -77,5 +77,12 @@ struct Globals {
 };
 
 extern Globals global;
+
+class FieldWriter;
+// Writes every global into the state dump under "global.<name>" (the roster
+// table as a summary).
+void writeGlobals(FieldWriter& out);
+// Back to the initial state of a program start (restart).
+void resetGlobals();
 
 }  // namespace tv

@@ -1,0 +1,54 @@
+#include "app/main_screen.hpp"
+
+#include "scene/scene_copies.hpp"
+
+namespace tv {
+
+// Placed in this order. The scene copies, the power-up button and the star
+// exist before the start-up object (the scene's creation moves the copies, the
+// first pair change notifies the button and the star); the lists and the
+// letter builder come after it, as they read the offered list. The picture
+// covers x 128 to 640, y 256 to 768; the fused name stands under it, the picked
+// names above it; the pickers stay below the letter columns (y 340 to 1110).
+Screen mainScreen() {
+  Screen screen;
+  screen.name = "main";
+  screen.width = 768;
+  screen.height = 1280;
+  screen.background = kMainBackground;
+  screen.placements = {
+      {"objMouse", 0, 0, {}},
+      {"Logo", 16, 16, {}},
+      {"objFinalSprite0", 0, 0, {}},
+      {"objFinalSprite2", 0, 0, {}},
+      // The watermark logo: hidden; the scene layout sets its y.
+      {"objLogoS", 536, 820,
+       [](Object& o) {
+         o.sprite = sceneArt("sprLogoS");
+         o.visible = false;
+       }},
+      {"objPUButton2", 704, 700, {}},
+      {"objStar", 64, 700, {}},
+      {"objStarGet", 64, 810, {}},
+      // Migrates older favourites before the first pair change refreshes the star.
+      {"objUpdateFavs", 0, 0, {}},
+      {"objGLOBALS", 0, 0, {}},
+      {"objNameTxt", 384, 772, {}},
+      {"objPNameL", 192, 206, {}},
+      {"objPNameR", 576, 206, {}},
+      {"objScrollL", -489, 0, {}},
+      {"objScrollR", 768, 0, {}},
+      {"objABCCreator", 0, 0, {}},
+      // The pickers follow their lists (their x is the list's x plus a
+      // step); their y and the pair buttons' places are fixed here.
+      {"objPart2", 48, 1106, {}},
+      {"objPart1", 540.8, 1106, {}},
+      {"objRandomL", 180, 1010, {}},
+      {"objSwap", 288, 1010, {}},
+      {"objRandomLR", 396, 1010, {}},
+      {"objRandomR", 504, 1010, {}},
+  };
+  return screen;
+}
+
+}  // namespace tv

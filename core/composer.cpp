@@ -1,0 +1,690 @@
+#include "core/composer.hpp"
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/globals.hpp"
+#include "core/placement.hpp"
+#include "core/roster.hpp"
+#include "platform/graphics.hpp"
+#include "platform/log.hpp"
+
+// [SECTION] Art of the composition
+// [SECTION] Layer tables
+// [SECTION] Layered drawing
+// [SECTION] Rebuild: proxies, bars, reveal
+// [SECTION] Kinds
+
+namespace tv {
+
+// [SECTION] Art of the composition -------------------------------------------
+
+namespace {
+ArtLookup& artLookup() {
+  static ArtLookup lookup;
+  return lookup;
+}
+}  // namespace
+
+void setCompositionArt(ArtLookup lookup) {
+  artLookup() = std::move(lookup);
+}
+
+ImageRef compositionArt(std::string_view name) {
+  if (artLookup()) return artLookup()(name);
+  return gfx().art(name);
+}
+
+void dumpCompositionState(const CompositionState& s, FieldWriter& out) {
+  out.field("cm_main", static_cast<double>(s.cm_main));
+  out.field("cm_belly", static_cast<double>(s.cm_belly));
+  out.field("cm_shell", static_cast<double>(s.cm_shell));
+  out.field("cm_color", static_cast<double>(s.cm_color));
+  out.field("cm_xcolor", static_cast<double>(s.cm_xcolor));
+  out.field("cm_eye", static_cast<double>(s.cm_eye));
+  out.field("bald1", s.bald1);
+  out.field("bald2", s.bald2);
+  const std::pair<const char*, double> reals[] = {
+      {"xoffset", s.xoffset},
+      {"yoffset", s.yoffset},
+      {"xsize", s.xsize},
+      {"ysize", s.ysize},
+      {"Txoffset", s.Txoffset},
+      {"Tyoffset", s.Tyoffset},
+      {"Txsize", s.Txsize},
+      {"Tysize", s.Tysize},
+      {"Wxoffset", s.Wxoffset},
+      {"Wyoffset", s.Wyoffset},
+      {"Wxsize", s.Wxsize},
+      {"Wysize", s.Wysize},
+      {"Cxoffset", s.Cxoffset},
+      {"Cyoffset", s.Cyoffset},
+      {"Cxsize", s.Cxsize},
+      {"Cysize", s.Cysize},
+      {"FHxoffset", s.FHxoffset},
+      {"FHyoffset", s.FHyoffset},
+      {"FHxsize", s.FHxsize},
+      {"FHysize", s.FHysize},
+      {"VRN1posSizeW", s.VRN1posSizeW},
+      {"VRN1posOX", s.VRN1posOX},
+      {"VRN1posOY", s.VRN1posOY},
+      {"VRN1posSizeH", s.VRN1posSizeH},
+      {"VRN2posSizeW", s.VRN2posSizeW},
+      {"VRN2posOX", s.VRN2posOX},
+      {"VRN2posOY", s.VRN2posOY},
+      {"VRN2posSizeH", s.VRN2posSizeH},
+  };
+  for (const auto& [name, value] : reals) out.field(name, value);
+  out.field("new_sprite0",
+            s.new_sprite0 ? std::string_view(s.new_sprite0->name()) : std::string_view());
+}
+
+namespace {
+
+// [SECTION] Layer tables -------------------------------------------------------
+
+// Where a layer is drawn: the right character's frame at the position, the
+// left character's frame at one of its placements, the right's frame at the
+// wing placement (the halo), or frame 0 at the position.
+enum class Place { Right, Hair, Tail, Wing, Cape, FacialHair, RightAtWing, FirstFrame };
+// Which resolved colour tints a layer; None draws it untinted.
+enum class Tint { None, Main, Belly, Shell, Color, XColor, Eye, Gold };
+
+constexpr Colour kGold = makeColour(192, 124, 0);
+
+constexpr unsigned kL0 = 1, kL1 = 2, kL2 = 4, kL3 = 8, kAnyLevel = 15;
+constexpr int kAny = -1;
+
+// One layer of a group, drawn when the bald flag of the left, the level and
+// global.korvani match (kAny matches every value).
+struct Layer {
+  int bald1;
+  unsigned levels;
+  int korvani;
+  const char* image;
+  Tint tint;
+  double alpha;
+};
+constexpr Layer always(const char* image, Tint tint = Tint::None, double alpha = 1) {
+  return {kAny, kAnyLevel, kAny, image, tint, alpha};
+}
+constexpr Layer when(int bald1, unsigned levels, const char* image, Tint tint = Tint::None,
+                     double alpha = 1) {
+  return {bald1, levels, kAny, image, tint, alpha};
+}
+
+// One row of the drawing order: a group of layers at one place, drawn only
+// for the listed left rows (none listed: every row), the given right row (0:
+// every row) and, with needsBald, only when either bald flag is set.
+struct Step {
+  Place place;
+  std::span<const Layer> layers;
+  std::array<int, 5> leftRows{};
+  int rightRow = 0;
+  bool needsBald = false;
+};
+
+using T = Tint;
+
+constexpr Layer kBackgroundImages[] = {always("sprBackGroundImages")};
+constexpr Layer kWings[] = {always("sprWings")};
+constexpr Layer kTails[] = {always("sprTails")};
+constexpr Layer kCapes[] = {always("sprCapes")};
+constexpr Layer kBackBody[] = {
+    always("sprBackClothesR", T::XColor),
+    always("sprBackClothesY", T::Color),
+    always("sprBackClothesB", T::Shell),
+    always("sprBackSkin", T::Belly),
+    always("sprBackShadow"),
+    always("sprBackLeftovers"),
+};
+constexpr Layer kBackBodyPass[] = {
+    always("sprBackClothesR", T::XColor, 0.3),
+    always("sprBackClothesY", T::Color, 0.3),
+    always("sprBackClothesB", T::Shell, 0.3),
+    always("sprBackSkin", T::Belly, 0.3),
+};
+// Table A: back hair.
+constexpr Layer kBackHair[] = {
+    when(1, kL0, "sprBackHair"),
+    when(1, kL0, "sprBackHairShadow"),
+    when(1, kL0, "sprBackHair", T::None, 0.3),
+    when(1, kL0, "sprHairToppers"),
+    when(1, kL1, "sprZerv1BackHair"),
+    when(1, kL2, "sprZerv2BackHair"),
+    when(1, kL3, "sprZerv3BackHair"),
+    when(0, kL0 | kL1, "sprBackHair", T::Main),
+    when(0, kL0 | kL1, "sprBackHairShadow"),
+    when(0, kL0 | kL1, "sprBackHair", T::Main, 0.3),
+    when(0, kL0, "sprHairToppers"),
+    {0, kL1, 0, "sprZerv1BackHair", T::None, 1},
+    when(0, kL2, "sprZerv2BackHair"),
+    when(0, kL3, "sprZerv3BackHair"),
+};
+constexpr Layer kClothes[] = {
+    always("sprClothesR", T::XColor),
+    always("sprClothesY", T::Color),
+    always("sprClothesB", T::Shell),
+    always("sprShadow"),
+};
+// Table B: head.
+constexpr Layer kHead[] = {
+    when(1, kL0 | kL1 | kL2, "sprSkin", T::Belly),
+    when(1, kL0 | kL1 | kL2, "sprBaldHair", T::Main),
+    when(1, kL0 | kL1 | kL2, "sprSkinShadow"),
+    when(1, kL0 | kL1 | kL2, "sprSkin", T::Belly, 0.3),
+    when(1, kL0 | kL1 | kL2, "sprBaldHair", T::Main, 0.3),
+    when(1, kL3, "sprZerv3BaldSkin", T::Belly),
+    when(1, kL3, "sprBaldHair", T::Main),
+    when(1, kL3, "sprZerv3BaldShadow"),
+    when(1, kL3, "sprZerv3BaldSkin", T::Belly, 0.3),
+    when(1, kL3, "sprBaldHair", T::Main, 0.3),
+    when(0, kL0 | kL1, "sprFringeSkin", T::Belly),
+    when(0, kL0 | kL1, "sprFringeHair", T::Main),
+    when(0, kL0 | kL1, "sprFringeSkinShadow"),
+    when(0, kL0 | kL1, "sprFringeSkin", T::Belly, 0.3),
+    when(0, kL1, "sprFringeHair", T::Gold, 0.4),
+    when(0, kL2, "sprZerv2FringeSkin", T::Belly),
+    when(0, kL2, "sprZerv2FringeHair", T::Main),
+    when(0, kL2, "sprZerv2FringeShadow"),
+    when(0, kL2, "sprZerv2FringeSkin", T::Belly, 0.3),
+    when(0, kL2, "sprZerv2FringeHair", T::Gold, 0.4),
+    when(0, kL3, "sprZerv3FringeSkin", T::Belly),
+    when(0, kL3, "sprZerv3FringeHair", T::Main),
+    when(0, kL3, "sprZerv3FringeShadow"),
+    when(0, kL3, "sprZerv3FringeSkin", T::Belly, 0.3),
+    when(0, kL3, "sprZerv3FringeHair", T::Gold, 0.4),
+};
+constexpr Layer kFace[] = {always("sprLeftovers"), always("sprEyes", T::Eye)};
+constexpr Layer kClothesPass[] = {
+    always("sprClothesR", T::XColor, 0.3),
+    always("sprClothesY", T::Color, 0.3),
+    always("sprClothesB", T::Shell, 0.3),
+};
+constexpr Layer kCat[] = {always("sprCat")};
+constexpr Layer kSunglasses[] = {always("sprSunglasses")};
+constexpr Layer kHalo[] = {always("sprOsselHalo")};
+// Table C: full hair.
+constexpr Layer kFullHair[] = {
+    when(1, kL0, "sprFullHair"),
+    when(1, kL0, "sprFullHairShadow"),
+    when(1, kL0, "sprFullHair", T::None, 0.3),
+    when(1, kL0, "sprHairToppers"),
+    when(0, kL0, "sprFullHair", T::Main),
+    when(0, kL0, "sprFullHairShadow"),
+    when(0, kL0, "sprFullHair", T::Main, 0.3),
+    when(0, kL0, "sprHairToppers"),
+    when(kAny, kL1, "sprZerv1FullHair"),
+    when(kAny, kL2, "sprZerv2FullHair"),
+    when(kAny, kL3, "sprZerv3FullHair"),
+};
+// Table D: facial hair.
+constexpr Layer kFacialHair[] = {
+    when(kAny, kL0 | kL1, "sprFacialHair", T::Main),
+    when(kAny, kL0 | kL1, "sprFacialHairShadow"),
+    when(kAny, kL2, "sprZerv2FacialHair"),
+    when(kAny, kL3, "sprZerv3FacialHair"),
+};
+constexpr Layer kGrampaMask[] = {always("sprGrampaMask")};
+constexpr Layer kFront[] = {
+    always("sprFrontClothesR", T::XColor), always("sprFrontClothesY", T::Color),
+    always("sprFrontClothesB", T::Shell),  always("sprFrontSkin", T::Belly),
+    always("sprFrontHair", T::Main),       always("sprFrontShadow"),
+    always("sprFrontLeftovers"),
+};
+constexpr Layer kFrontPass[] = {
+    always("sprFrontClothesR", T::XColor, 0.3), always("sprFrontClothesY", T::Color, 0.3),
+    always("sprFrontClothesB", T::Shell, 0.3),  always("sprFrontSkin", T::Belly, 0.3),
+    always("sprFrontHair", T::Main, 0.3),
+};
+
+constexpr Step kDrawOrder[] = {
+    {Place::Right, kBackgroundImages},
+    {Place::Wing, kWings},
+    {Place::Tail, kTails},
+    {Place::Cape, kCapes},
+    {Place::Right, kBackBody},
+    {Place::Right, kBackBodyPass},
+    {Place::Hair, kBackHair},
+    {Place::Right, kClothes},
+    {Place::Right, kHead},
+    {Place::Right, kFace},
+    {Place::Right, kClothesPass},
+    {Place::Right, kCat, {18}},
+    {Place::Right, kSunglasses, {2, 49, 51, 52, 77}},
+    {Place::RightAtWing, kHalo, {90}},
+    {Place::Hair, kFullHair, {}, 0, true},
+    {Place::FacialHair, kFacialHair},
+    {Place::FirstFrame, kGrampaMask, {}, 69},
+    {Place::Right, kFront},
+    {Place::Right, kFrontPass},
+};
+
+// The earlier drawing: no background images, tails before wings, no hair
+// toppers, level-1 back hair art alone for a non-bald left, no mask of row 69.
+constexpr Layer kBackHairOld[] = {
+    when(1, kL0, "sprBackHair"),
+    when(1, kL0, "sprBackHairShadow"),
+    when(1, kL0, "sprBackHair", T::None, 0.3),
+    when(1, kL1, "sprZerv1BackHair"),
+    when(1, kL2, "sprZerv2BackHair"),
+    when(1, kL3, "sprZerv3BackHair"),
+    when(0, kL0, "sprBackHair", T::Main),
+    when(0, kL0, "sprBackHairShadow"),
+    when(0, kL0, "sprBackHair", T::Main, 0.3),
+    when(0, kL1, "sprZerv1BackHair"),
+    when(0, kL2, "sprZerv2BackHair"),
+    when(0, kL3, "sprZerv3BackHair"),
+};
+constexpr Layer kFullHairOld[] = {
+    when(1, kL0, "sprFullHair"),
+    when(1, kL0, "sprFullHairShadow"),
+    when(1, kL0, "sprFullHair", T::None, 0.3),
+    when(0, kL0, "sprFullHair", T::Main),
+    when(0, kL0, "sprFullHairShadow"),
+    when(0, kL0, "sprFullHair", T::Main, 0.3),
+    when(kAny, kL1, "sprZerv1FullHair"),
+    when(kAny, kL2, "sprZerv2FullHair"),
+    when(kAny, kL3, "sprZerv3FullHair"),
+};
+constexpr Step kDrawOrderOld[] = {
+    {Place::Tail, kTails},
+    {Place::Wing, kWings},
+    {Place::Cape, kCapes},
+    {Place::Right, kBackBody},
+    {Place::Right, kBackBodyPass},
+    {Place::Hair, kBackHairOld},
+    {Place::Right, kClothes},
+    {Place::Right, kHead},
+    {Place::Right, kFace},
+    {Place::Right, kClothesPass},
+    {Place::Right, kCat, {18}},
+    {Place::Right, kSunglasses, {2, 49, 51, 52, 77}},
+    {Place::RightAtWing, kHalo, {90}},
+    {Place::Hair, kFullHairOld, {}, 0, true},
+    {Place::FacialHair, kFacialHair},
+    {Place::Right, kFront},
+    {Place::Right, kFrontPass},
+};
+
+// [SECTION] Layered drawing ----------------------------------------------------
+
+Colour tintOf(Tint t, const CompositionState& s) {
+  switch (t) {
+    case Tint::None:
+      return kWhite;
+    case Tint::Main:
+      return s.cm_main;
+    case Tint::Belly:
+      return s.cm_belly;
+    case Tint::Shell:
+      return s.cm_shell;
+    case Tint::Color:
+      return s.cm_color;
+    case Tint::XColor:
+      return s.cm_xcolor;
+    case Tint::Eye:
+      return s.cm_eye;
+    case Tint::Gold:
+      break;
+  }
+  return kGold;
+}
+
+// A frame of a character's row: nothing is drawn for a row outside the roster
+// or a frame the image does not have.
+bool drawableFrame(const ImageRef& image, int frame) {
+  return image && frame >= 0 && frame < image->frameCount() && isRosterRow(frame + 1);
+}
+
+struct Placed {
+  int frame;
+  double x, y, xscale, yscale;
+};
+
+Placed placeOf(Place p, const Object& at, const CompositionState& s) {
+  const int left = global.VRNNum1;
+  const int right = global.VRNNum2;
+  switch (p) {
+    case Place::Right:
+      return {right, at.x, at.y, 1, 1};
+    case Place::Hair:
+      return {left, at.x + s.xoffset, at.y + s.yoffset, s.xsize, s.ysize};
+    case Place::Tail:
+      return {left, at.x + s.Txoffset, at.y + s.Tyoffset, s.Txsize, s.Tysize};
+    case Place::Wing:
+      return {left, at.x + s.Wxoffset, at.y + s.Wyoffset, s.Wxsize, s.Wysize};
+    case Place::Cape:
+      return {left, at.x + s.Cxoffset, at.y + s.Cyoffset, s.Cxsize, s.Cysize};
+    case Place::FacialHair:
+      return {left, at.x + s.FHxoffset, at.y + s.FHyoffset, s.FHxsize, s.FHysize};
+    case Place::RightAtWing:
+      return {right, at.x + s.Wxoffset, at.y + s.Wyoffset, s.Wxsize, s.Wysize};
+    case Place::FirstFrame:
+      break;
+  }
+  return {0, at.x, at.y, 1, 1};
+}
+
+bool stepApplies(const Step& step, int left, int right, const CompositionState& s) {
+  if (step.leftRows[0] != 0) {
+    bool listed = false;
+    for (int row : step.leftRows) listed = listed || (row != 0 && row == left);
+    if (!listed) return false;
+  }
+  if (step.rightRow != 0 && step.rightRow != right) return false;
+  if (step.needsBald && s.bald1 != 1 && s.bald2 != 1) return false;
+  return true;
+}
+
+bool layerApplies(const Layer& layer, int level, const CompositionState& s) {
+  if (layer.bald1 != kAny && layer.bald1 != s.bald1) return false;
+  if (level < 0 || level > 3 || (layer.levels & (1u << level)) == 0) return false;
+  if (layer.korvani != kAny && layer.korvani != global.korvani) return false;
+  return true;
+}
+
+void drawLayers(std::span<const Step> order, const Object& runner, const CompositionState& s) {
+  Graphics& g = gfx();
+  const int left = global.VRNNum1 + 1;
+  const int right = global.VRNNum2 + 1;
+  const int level = global.zerv;
+  for (const Step& step : order) {
+    if (!stepApplies(step, left, right, s)) continue;
+    const Placed at = placeOf(step.place, runner, s);
+    for (const Layer& layer : step.layers) {
+      if (!layerApplies(layer, level, s)) continue;
+      const ImageRef image = compositionArt(layer.image);
+      if (!drawableFrame(image, at.frame)) continue;
+      g.drawImage(image, at.frame, at.x, at.y, at.xscale, at.yscale, 0, tintOf(layer.tint, s),
+                  layer.alpha);
+    }
+  }
+}
+
+void compose(std::span<const Step> order, Object& runner, CompositionState& state) {
+  Graphics& g = gfx();
+  const int width = runner.runtime().roomWidth();
+  const int height = runner.runtime().roomHeight();
+  SurfaceRef surface = g.createSurface(width, height);
+  g.pushTarget(surface);
+  g.clear(makeColour(1, 0, 0), 0);
+  g.setInterpolation(false);
+  drawLayers(order, runner, state);
+  g.setInterpolation(true);
+  g.popTarget();
+  state.new_sprite0 = g.imageFromSurface(surface, 0, 0, width, height, true, runner.x, runner.y);
+  runner.sprite = state.new_sprite0;
+  runner.image_index = 0;
+  global.spritecheck = 1;
+}
+
+}  // namespace
+
+void scrDrawResult(Object& runner, CompositionState& state) {
+  state.new_sprite0.reset();
+  compose(kDrawOrder, runner, state);
+}
+
+void scrDrawResult_new(Object& runner, CompositionState& state) {
+  compose(kDrawOrderOld, runner, state);
+}
+
+// [SECTION] Rebuild: proxies, bars, reveal ---------------------------------------
+
+double composerRestX() {
+  return rt().roomWidth() / 2.0 - 256;
+}
+double composerRestY() {
+  return rt().roomHeight() / 2.0 - 384;
+}
+
+namespace {
+
+void makeProxy(const char* image, int frame, double px, double py, double xscale, double yscale) {
+  Object* o = rt().create("objDummy", px, py);
+  if (!o) return;
+  ImageRef art = compositionArt(image);
+  o->sprite = drawableFrame(art, frame) ? art : nullptr;
+  o->image_index = frame;
+  o->image_speed = 0;
+  o->image_xscale = xscale;
+  o->image_yscale = yscale;
+}
+
+// Layer proxies at scale 1 from the composer's position, as the layers lie.
+void makeProxies(const Object& c, const CompositionState& s) {
+  rt().destroyAll("objDummy");
+  const int left = global.VRNNum1;
+  const char* backHair = "sprBackHair";
+  if (global.zerv == 1 && global.korvani != 1) backHair = "sprZerv1BackHair";
+  if (global.zerv == 2) backHair = "sprZerv2BackHair";
+  if (global.zerv == 3) backHair = "sprZerv3BackHair";
+  makeProxy("sprBackLeftovers", global.VRNNum2, c.x, c.y, 1, 1);
+  makeProxy(backHair, left, c.x + s.xoffset, c.y + s.yoffset, s.xsize, s.ysize);
+  makeProxy("sprTails", left, c.x + s.Txoffset, c.y + s.Tyoffset, s.Txsize, s.Tysize);
+  makeProxy("sprWings", left, c.x + s.Wxoffset, c.y + s.Wyoffset, s.Wxsize, s.Wysize);
+  makeProxy("sprCapes", left, c.x + s.Cxoffset, c.y + s.Cyoffset, s.Cxsize, s.Cysize);
+}
+
+struct Bar {
+  const char* image;
+  double x, y;     // start
+  int dx, dy;      // direction of travel
+  double* record;  // the global that takes the stop position
+  bool recordsX;
+};
+
+bool hitsProxy(const Object& bar, double px, double py, const std::vector<Object*>& proxies) {
+  for (const Object* p : proxies) {
+    if (!p->removed() && bar.overlapsAt(px, py, *p)) return true;
+  }
+  return false;
+}
+
+// Each bar moves only if, one unit right of its start, it meets no proxy;
+// then in unit steps until one more step would meet one, at most to the
+// room's far edge.
+void measureBox() {
+  Runtime& r = rt();
+  r.destroyAll("objBars");
+  const double w = r.roomWidth();
+  const double h = r.roomHeight();
+  const Bar bars[] = {
+      {kBarVertical, 0, 500, 1, 0, &global.bx, true},
+      {kBarVertical, w, 500, -1, 0, &global.bw, true},
+      {kBarHorizontal, w / 2, h, 0, -1, &global.bh, false},
+      {kBarHorizontal, w / 2, 0, 0, 1, &global.by, false},
+  };
+  const std::vector<Object*> proxies = r.all("objDummy");
+  for (const Bar& b : bars) {
+    Object* bar = r.create("objBars", b.x, b.y);
+    if (!bar) continue;
+    bar->sprite = compositionArt(b.image);
+    bar->image_speed = 0;
+    double travel = 0;
+    if (b.dx > 0) travel = w - b.x;
+    if (b.dx < 0) travel = b.x;
+    if (b.dy > 0) travel = h - b.y;
+    if (b.dy < 0) travel = b.y;
+    if (!hitsProxy(*bar, b.x + 1, b.y, proxies)) {
+      for (int step = 0; step < static_cast<int>(travel); ++step) {
+        const double nx = bar->x + b.dx;
+        const double ny = bar->y + b.dy;
+        if (hitsProxy(*bar, nx, ny, proxies)) break;
+        bar->x = nx;
+        bar->y = ny;
+      }
+    }
+    *b.record = b.recordsX ? bar->x : bar->y;
+  }
+}
+
+void startReveal(const Object& c) {
+  Runtime& r = rt();
+  r.create("objZervSpin", 256, 256);
+  r.create("objZervGlow", c.x + 256, c.y + 256);
+  r.create("objBlueCharCover", c.x, c.y);
+  r.create("objBlueChar", c.x, c.y);
+  for (const char* kind : {"objBlueChar", "objBlueCharCover"}) {
+    r.each(kind, [&](Object& o) {
+      o.x = c.x;
+      o.y = c.y;
+    });
+  }
+  for (const char* kind : {"objBlueCharCover", "objZervSpin", "objZervGlow"}) {
+    r.each(kind, [](Object& o) { o.visible = true; });
+  }
+}
+
+void retargetSilhouettes(const CompositionState& s) {
+  for (const char* kind : {"objYellowChar", "objYellowCover"}) {
+    rt().each(kind, [&](Object& o) {
+      o.visible = true;
+      o.sprite = s.new_sprite0;
+      o.y -= 200;
+    });
+  }
+}
+
+void putNotice() {
+  const double w = rt().roomWidth();
+  const double h = rt().roomHeight();
+  Object* notice = rt().create("objBadSprite", w / 2, h / 2 - 100);
+  if (notice) notice->image_index = global.badsprite == 1 ? 0 : 1;
+}
+
+void placeAtRest(Object& c) {
+  c.x = composerRestX();
+  c.y = composerRestY();
+}
+
+}  // namespace
+
+// [SECTION] Kinds ------------------------------------------------------------------
+
+void objFinalSprite::setUp(double scale) {
+  // Already at the rest place, so that the first picture is drawn where every
+  // later one is and no part of it falls off the surface's top or left edge.
+  placeAtRest(*this);
+  image_xscale = image_yscale = scale;
+  scrOtherPositioners();
+  scrColours();
+  scrHairMask();
+  scrHeadMask();
+  global.VRNNum1 = 5;
+  global.VRNNum2 = 1;
+  comp.cm_main = comp.cm_belly = comp.cm_shell = kBlack;
+  comp.cm_color = comp.cm_xcolor = comp.cm_eye = kBlack;
+  scrCalcHeadPos(comp);
+  scrCalcOtherPos(comp);
+}
+
+void objFinalSprite::onCreate() {
+  setUp(2);
+}
+
+void objFinalSprite::onNotify(int n) {
+  if (n != 0) return;
+  scrColours();
+  scrSortColors(comp);
+  scrCalcHeadPos(comp);
+  scrCalcOtherPos(comp);
+  scrOtherPositioners();
+  scrDrawResult(*this, comp);
+  if (global.badsprite != 0) {
+    putNotice();
+    return;
+  }
+  placeAtRest(*this);
+  image_xscale = image_yscale = 2;
+  makeProxies(*this, comp);
+  measureBox();
+  if (global.zerv == 0) startReveal(*this);
+  retargetSilhouettes(comp);
+}
+
+void objFinalSprite::onEndStep() {
+  placeAtRest(*this);
+  image_xscale = image_yscale = 2;
+  visible = global.badsprite != 1 && global.badsprite != 2;
+  depth = runtime().exists("objOverlay") ? -909 : -9160;
+}
+
+void objFinalSprite::onDraw() {
+  if (sprite) gfx().drawImage(sprite, 0, x, y, 2, 2, 0, kWhite, 1);
+}
+
+void objFinalSprite::onDestroy() {
+  comp.new_sprite0.reset();
+  sprite.reset();
+}
+
+void objFinalSprite::dumpFields(FieldWriter& out) const {
+  dumpCompositionState(comp, out);
+}
+
+void objFinalSprite_new::onCreate() {
+  global.zerv = 0;
+  setUp(1);
+}
+
+void objFinalSprite_new::onNotify(int n) {
+  if (n != 0) return;
+  scrZervOnChecker();
+  scrSortColors(comp);
+  scrCalcHeadPos(comp);
+  scrCalcOtherPos(comp);
+  scrOtherPositioners();
+  scrDrawResult(*this, comp);
+}
+
+void objFinalSprite_new::onEndStep() {
+  placeAtRest(*this);
+  visible = true;
+}
+
+namespace {
+
+// Layer proxies: solid and unseen; the bars stop at them.
+class objDummy : public Object {
+ public:
+  void onCreate() override {
+    solid = true;
+    visible = false;
+    image_speed = 0;
+  }
+};
+
+// Measuring bars: unseen.
+class objBars : public Object {
+ public:
+  void onCreate() override {
+    visible = false;
+    image_speed = 0;
+  }
+};
+
+// Notice picture of a same-character (frame 0) or look-alike pair (frame 1).
+class objBadSprite : public Object {
+ public:
+  void onCreate() override {
+    sprite = compositionArt(kNoticeImage);
+    image_speed = 0;
+    depth = -500;
+  }
+};
+
+}  // namespace
+
+void registerComposerKinds(Runtime& runtime) {
+  runtime.registerKind<objFinalSprite>("objFinalSprite");
+  runtime.registerKind<objFinalSprite_new>("objFinalSprite_new");
+  runtime.registerKind<objDummy>("objDummy");
+  runtime.registerKind<objBars>("objBars");
+  runtime.registerKind<objBadSprite>("objBadSprite");
+}
+
+}  // namespace tv

@@ -1,0 +1,77 @@
+// The composer `objFinalSprite`: the fused picture on the main screen, made by
+// the layered drawing `scrDrawResult` from the composition state, measured by
+// layer proxies and measuring bars, and drawn at twice its size.
+//
+// [SECTION] Art of the composition
+// [SECTION] Layered drawing
+// [SECTION] Object kinds
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "core/composition_state.hpp"
+#include "platform/image.hpp"
+#include "platform/runtime.hpp"
+
+namespace tv {
+
+// [SECTION] Art of the composition -------------------------------------------
+
+// Where the layered drawing and the layer proxies find their images by name.
+using ArtLookup = std::function<ImageRef(std::string_view)>;
+// Replaces the lookup (tests use fixture images); an empty one restores the art.
+void setCompositionArt(ArtLookup lookup);
+ImageRef compositionArt(std::string_view name);
+
+// Image names of the proxies, bars and notice picture.
+inline constexpr const char* kBarVertical = "sprV";
+inline constexpr const char* kBarHorizontal = "sprH";
+inline constexpr const char* kNoticeImage = "sprBadSprite";
+
+// [SECTION] Layered drawing ----------------------------------------------------
+
+// Composes the picture of `state` with the art's top-left at `runner`'s
+// position into a surface of the view's size; the result, whose origin is
+// that position, becomes state.new_sprite0 and runner's image. The previous
+// result is dropped first (whoever still shows it keeps it alive).
+void scrDrawResult(Object& runner, CompositionState& state);
+// Earlier layered drawing, kept beside the live one; nothing calls it.
+void scrDrawResult_new(Object& runner, CompositionState& state);
+
+// [SECTION] Object kinds ---------------------------------------------------------
+
+// Rest place of the composer: the art's top-left at (room width / 2 - 256,
+// room height / 2 - 384).
+double composerRestX();
+double composerRestY();
+
+class objFinalSprite : public Object {
+ public:
+  void onCreate() override;
+  void onNotify(int n) override;
+  void onEndStep() override;
+  bool hasDraw() const override { return true; }
+  void onDraw() override;
+  void onDestroy() override;
+  void dumpFields(FieldWriter& out) const override;
+
+  CompositionState comp;
+
+ protected:
+  // Creation shared with the earlier variant.
+  void setUp(double scale);
+};
+
+// Earlier composer, kept beside the live one; nothing creates it.
+class objFinalSprite_new : public objFinalSprite {
+ public:
+  void onCreate() override;
+  void onNotify(int n) override;
+  void onEndStep() override;
+};
+
+// Registers objFinalSprite, objFinalSprite_new, objDummy, objBars and objBadSprite.
+void registerComposerKinds(Runtime& runtime);
+
+}  // namespace tv

@@ -1,0 +1,151 @@
+#include "core/pair_change.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "content/roster_data.hpp"
+#include "core/globals.hpp"
+#include "core/roster.hpp"
+#include "platform/log.hpp"
+#include "platform/text.hpp"
+
+namespace tv {
+
+namespace {
+
+// Ordered look-alike pairs: each left row with the right rows it looks like.
+// Deliberately not symmetric: 19 looks like 22, 62 and 119, not the reverse.
+struct LookAlikes {
+  int left;
+  std::array<int, 5> rights;  // 0 ends the list
+};
+constexpr std::array<LookAlikes, 14> kLookAlikes = {{
+    {6, {104, 117}},
+    {19, {22, 62, 119}},
+    {32, {33, 36, 79, 100, 109}},
+    {33, {32, 36, 79, 100, 109}},
+    {36, {32, 33, 79, 100, 109}},
+    {78, {96}},
+    {79, {32, 33, 36, 100, 109}},
+    {81, {82}},
+    {82, {81}},
+    {96, {78}},
+    {100, {32, 33, 36, 79, 109}},
+    {104, {6, 117}},
+    {109, {32, 33, 36, 79, 100}},
+    {117, {6, 104}},
+}};
+
+constexpr content::TitleWords kNoWords{"", "", "", ""};
+
+const content::TitleWords& titleWords(const content::TitleWords* table, int row) {
+  if (row < 0 || row > content::kRosterRows) return kNoWords;
+  return table[row];
+}
+
+std::string text(const char* s) {
+  return s != nullptr ? std::string(s) : std::string();
+}
+
+int rowNumber(int row) {
+  if (row < 0 || row > content::kRosterRows) return 0;
+  return content::kRowNumbers[row];
+}
+
+}  // namespace
+
+bool isLookAlike(int left, int right) {
+  for (const auto& entry : kLookAlikes) {
+    if (entry.left != left) continue;
+    return right != 0 &&
+           std::find(entry.rights.begin(), entry.rights.end(), right) != entry.rights.end();
+  }
+  return false;
+}
+
+int pairStatus(int left, int right) {
+  if (left == right) return kPairSameRow;
+  if (isLookAlike(left, right)) return kPairLookAlike;
+  return kPairShown;
+}
+
+std::string halveBlankPairs(std::string_view in) {
+  std::string out;
+  out.reserve(in.size());
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    out.push_back(in[i]);
+    if (in[i] == ' ' && i + 1 < in.size() && in[i + 1] == ' ') ++i;
+  }
+  return out;
+}
+
+std::string fusedNameOf(int right, int left) {
+  std::string name;
+  if (left == right) {
+    name = global.vrn.str(left, vrncol::kName);
+  } else if (rowNumber(left) > 0 && rowNumber(right) > 0) {
+    name = text(content::kNumberedNameWord) + " " + numberText(rowNumber(left) + rowNumber(right));
+  } else {
+    const auto& r = titleWords(content::kRightTitleWords, right);
+    const auto& l = titleWords(content::kLeftTitleWords, left);
+    const std::string core =
+        global.vrn.str(left, vrncol::kHalf1) + global.vrn.str(right, vrncol::kHalf2);
+    const std::string pieces[] = {
+        text(r.outerPrefix), text(l.outerPrefix), text(r.prefix),      text(l.prefix),     core,
+        text(r.suffix),      text(l.suffix),      text(r.outerSuffix), text(l.outerSuffix)};
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+      if (i > 0) name += ' ';
+      name += pieces[i];
+    }
+  }
+  return halveBlankPairs(name);
+}
+
+void scrQeldMakeName(int right, int left) {
+  global.fusedname = fusedNameOf(right, left);
+}
+
+void change_vornel(PairRunner& runner, int left, int right) {
+  Runtime& runtime = runner.runtime();
+  global.badsprite = kPairShown;
+  global.fusedname.clear();
+  global.vornarg1 = left;
+  global.vornarg2 = right;
+  runner.vorn1 = left;
+  runner.vorn2 = right;
+  logLine("change_vornel: start-up objects " + std::to_string(runtime.count("objGLOBALS")));
+
+  global.VRNNum1 = left - 1;
+  global.VRNNum2 = right - 1;
+  logLine("change_vornel: VRNNum " + std::to_string(global.VRNNum1) + " " +
+          std::to_string(global.VRNNum2));
+  global.badsprite = pairStatus(left, right);
+
+  runtime.destroyAll("objBadSprite");
+  if (runtime.exists("objMakeIcon1")) {
+    runtime.destroyAll("objMakeIcon1");
+    runtime.destroyAll("objIconL");
+    runtime.destroyAll("objIconR");
+  }
+  runtime.create("objMakeIcon1", runner.x, runner.y);
+
+  scrQeldMakeName(right, left);
+
+  runtime.destroyAll("objAuraImg");
+  if (global.zerv != 2) runtime.destroyAll("objZVLightning");
+  if (global.zerv != 3) runtime.destroyAll("objZerv3Lightning");
+  runtime.destroyAll("objZerv2Thunder");
+  runtime.destroyAll("objZerv3Thunder");
+
+  global.currenp1 = left;
+  global.currenp2 = right;
+  logLine("change_vornel: currenp " + std::to_string(global.currenp1) + " " +
+          std::to_string(global.currenp2) + ", badsprite " + std::to_string(global.badsprite));
+
+  runtime.notify("objFinalSprite", 0);
+  runtime.notify("objPUButton2", 0);
+  runtime.notify("objStar", 0);
+  global.count4ad += 1;
+}
+
+}  // namespace tv

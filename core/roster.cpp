@@ -1,0 +1,238 @@
+#include "core/roster.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "content/roster_data.hpp"
+#include "core/globals.hpp"
+#include "platform/log.hpp"
+#include "platform/text.hpp"
+
+namespace tv {
+
+namespace {
+
+constexpr std::array<int, 31> kNotOffered = {23,  28,  30,  37,  41,  58,  86,  87,  89,  98,  107,
+                                             110, 111, 112, 113, 115, 122, 123, 124, 125, 126, 127,
+                                             128, 129, 130, 131, 132, 133, 134, 135, 136};
+
+constexpr std::array<TransformedForm, 17> kForms = {{
+    {31, 126, 1},
+    {32, 130, 1},
+    {33, 133, 1},
+    {36, 134, 1},
+    {38, 128, 1},
+    {61, 124, 1},
+    {78, 127, 1},
+    {79, 131, 1},
+    {96, 107, 1},
+    {97, 98, 1},
+    {100, 132, 1},
+    {103, 136, 1},
+    {109, 110, 1},
+    {114, 115, 2},
+    {118, 125, 1},
+    {120, 123, 1},
+    {121, 122, 1},
+}};
+
+// The generated row of a roster row, or null outside the content table.
+const content::CharacterData* character(int row) {
+  if (row < 0 || row > content::kRosterRows) return nullptr;
+  return &content::kCharacters[row];
+}
+
+void setText(Table& table, int row, int column, const char* text) {
+  if (text != nullptr) table.set(row, column, std::string_view(text));
+}
+
+template <std::size_t N>
+void setNumbers(int row, int firstColumn, const int (&values)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    global.vrn.set(row, firstColumn + static_cast<int>(i), static_cast<double>(values[i]));
+  }
+}
+
+// Runs `write(row, data)` for every generated row that has boxes.
+template <class F>
+void eachBoxedRow(F&& write) {
+  for (int row = 0; row <= content::kRosterRows; ++row) {
+    const auto* c = character(row);
+    if (c != nullptr && c->hasBoxes) write(row, *c);
+  }
+}
+
+void writeOriginSize(const content::OriginSize (&rows)[content::kRosterRows + 2]) {
+  for (int row = 0; row <= content::kRosterRows + 1; ++row) {
+    const auto& r = rows[row];
+    if (!r.present) continue;
+    global.vrn.set(row, 6, r.size);
+    global.vrn.set(row, 7, r.x);
+    global.vrn.set(row, 8, r.y);
+  }
+}
+
+}  // namespace
+
+std::span<const int> rowsNotOffered() {
+  return kNotOffered;
+}
+
+bool isOfferedRow(int row) {
+  return isRosterRow(row) && !std::binary_search(kNotOffered.begin(), kNotOffered.end(), row);
+}
+
+int rosterRowOf(double value) {
+  if (!(value >= kFirstRow && value <= kLastRow)) return 0;  // NaN fails too
+  const int row = static_cast<int>(value);
+  return row == value ? row : 0;
+}
+
+int rosterRowOf(std::string_view text) {
+  long long n = 0;
+  if (!parseWholeNumber(text, n) || n < kFirstRow || n > kLastRow) return 0;
+  return static_cast<int>(n);
+}
+
+std::span<const TransformedForm> transformedForms() {
+  return kForms;
+}
+
+bool isTransformable(int row) {
+  return std::any_of(kForms.begin(), kForms.end(),
+                     [row](const TransformedForm& f) { return f.base == row; });
+}
+
+int formRowAt(int row, int level) {
+  if (level < 1 || level > 3) return row;
+  for (const auto& f : kForms) {
+    if (f.base == row && level >= f.firstLevel) return f.form;
+  }
+  return row;
+}
+
+// [SECTION] Loaders ------------------------------------------------------------
+
+void scrVRN() {
+  for (int row = kFirstRow; row <= content::kRosterRows; ++row) {
+    setText(global.vrn, row, vrncol::kName, character(row)->displayName);
+  }
+}
+
+void scrVRNHalfNames() {
+  for (int row = kFirstRow; row <= content::kRosterRows; ++row) {
+    const auto* c = character(row);
+    setText(global.vrn, row, vrncol::kHalf1, c->half1);
+    setText(global.vrn, row, vrncol::kHalf2, c->half2);
+  }
+}
+
+void scrQeldCapes() {
+  for (int row = 0; row <= content::kRosterRows; ++row) {
+    const auto* c = character(row);
+    if (!c->hasBody) continue;
+    for (int i = 0; i < 4; ++i) global.cape.set(row, i, static_cast<double>(c->body[i]));
+  }
+}
+
+void scrColours() {
+  for (int row = kFirstRow; row <= content::kRosterRows; ++row) {
+    setText(global.vrn, row, vrncol::kPalette, character(row)->palette);
+  }
+}
+
+void scrOtherPositioners() {
+  eachBoxedRow([](int row, const content::CharacterData& c) {
+    setNumbers(row, vrncol::kTail, c.tail);
+    setNumbers(row, vrncol::kWing, c.wing);
+    setNumbers(row, vrncol::kFacial, c.facial);
+    setNumbers(row, vrncol::kCape, c.cape);
+  });
+}
+
+void scrHeadMask() {
+  eachBoxedRow(
+      [](int row, const content::CharacterData& c) { setNumbers(row, vrncol::kHead, c.head); });
+}
+
+void scrHairMask() {
+  eachBoxedRow(
+      [](int row, const content::CharacterData& c) { setNumbers(row, vrncol::kHair, c.hair); });
+}
+
+void scrActiveCharacters() {
+  global.charcodes.clear();
+  for (int row = kFirstRow; row <= kLastRow; ++row) {
+    if (isOfferedRow(row)) global.charcodes.emplace_back(row, global.vrn.str(row, vrncol::kName));
+  }
+  global.charcount = static_cast<int>(global.charcodes.size());
+  logLine("scrActiveCharacters: " + std::to_string(global.charcount) + " offered rows");
+
+  global.options.clear();
+  for (const auto& [row, name] : global.charcodes) {
+    global.options.push_back(name + "@" + numberText(row));
+    logLine("charcodes " + numberText(row) + " " + name);
+  }
+  sortTexts(global.options);
+
+  global.mastarcharlist.clear();
+  for (const auto& key : global.options) {
+    const auto pieces = splitText(key, '@');
+    global.mastarcharlist.emplace_back(pieces.size() > 0 ? pieces[0] : std::string(),
+                                       pieces.size() > 1 ? pieces[1] : std::string());
+    logLine("mastarcharlist " + std::to_string(global.mastarcharlist.size() - 1) + " " + key);
+  }
+
+  global.letter.fill(-1);
+  global.letter[0] = 0;
+  for (int k = 0; k < global.charcount; ++k) {
+    const std::string& name = global.mastarcharlist[static_cast<std::size_t>(k)].first;
+    if (name.empty()) continue;
+    for (int letter = 1; letter < 26; ++letter) {
+      if (global.letter[static_cast<std::size_t>(letter)] == -1 && name[0] == 'A' + letter) {
+        global.letter[static_cast<std::size_t>(letter)] = k;
+        break;
+      }
+    }
+  }
+  for (int letter = 0; letter < 26; ++letter) {
+    logLine(std::string("letter_") + static_cast<char>('a' + letter) + " " +
+            std::to_string(global.letter[static_cast<std::size_t>(letter)]));
+  }
+}
+
+// [SECTION] Variants kept beside the live loaders ------------------------------
+
+void scrActiveCharactersOLD() {
+  global.charcodes.clear();
+  for (int row = 0; row <= kLastRow; ++row) {
+    const bool left_out =
+        row != 28 && row != 58 && std::binary_search(kNotOffered.begin(), kNotOffered.end(), row);
+    if (!left_out) global.charcodes.emplace_back(row, std::string());
+  }
+  global.charcount = static_cast<int>(global.charcodes.size());
+}
+
+void scrVRN_new() {
+  for (int row = kFirstRow; row <= content::kRosterRows; ++row) {
+    setText(global.vrn, row, vrncol::kName, content::kDisplayNamesNew[row]);
+  }
+}
+
+void scrVRNHalfNames_new() {
+  for (int row = kFirstRow; row <= content::kRosterRows; ++row) {
+    setText(global.vrn, row, vrncol::kHalf1, content::kHalvesNew[row][0]);
+    setText(global.vrn, row, vrncol::kHalf2, content::kHalvesNew[row][1]);
+  }
+}
+
+void scrVornelOriginXSize() {
+  writeOriginSize(content::kOriginXSize);
+}
+
+void scrVornelOriginXSizeFIXED() {
+  writeOriginSize(content::kOriginXSizeFixed);
+}
+
+}  // namespace tv

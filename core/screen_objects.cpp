@@ -1,0 +1,138 @@
+#include "core/screen_objects.hpp"
+
+#include <array>
+
+#include "core/globals.hpp"
+#include "core/roster.hpp"
+#include "platform/graphics.hpp"
+
+namespace tv {
+
+namespace {
+
+constexpr std::array<Offset, 7> kNameOutline = {
+    {{1, 1}, {-1, 1}, {-1, -1}, {0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
+constexpr std::array<Offset, 8> kPromptOutline = {
+    {{0, 2}, {0, -2}, {2, 0}, {-2, 0}, {2, -2}, {-2, -2}, {2, 2}, {-2, 2}}};
+
+constexpr Colour kNameInk = makeColour(34, 34, 34);
+
+void drawNameLabel(std::string_view font, double x, double y, std::string_view text) {
+  drawOutlinedText(font, x, y, text, kNameOutline, kWhite, kNameInk);
+}
+
+}  // namespace
+
+ImageRef coreArt(std::string_view name) {
+  return Graphics::available() ? gfx().art(name) : nullptr;
+}
+
+std::span<const Offset> nameOutline() {
+  return kNameOutline;
+}
+std::span<const Offset> promptOutline() {
+  return kPromptOutline;
+}
+
+void drawOutlinedText(std::string_view font, double x, double y, std::string_view text,
+                      std::span<const Offset> offsets, Colour outlineColour, Colour colour) {
+  Graphics& g = gfx();
+  for (const Offset& o : offsets) {
+    g.drawText(font, x + o.dx, y + o.dy, text, outlineColour, 1, HAlign::Centre);
+  }
+  g.drawText(font, x, y, text, colour, 1, HAlign::Centre);
+}
+
+// [SECTION] Quit prompt ---------------------------------------------------------
+
+void objQuitTXT::onCreate() {
+  mytext = "Press \"Back button\" again to quit";
+  x = runtime().roomWidth() / 2.0 - 20;
+  y = 280;
+  depth = kDepthQuitTxt;
+  wait = 1;
+  alarm[0] = 45;
+  alarm[1] = 15;
+}
+
+void objQuitTXT::onAlarm(int index) {
+  if (index == 1) {
+    wait = 0;
+  } else if (index == 0) {
+    runtime().destroyAll("objOverlay");
+    destroy();
+  }
+}
+
+void objQuitTXT::onKey(Key key) {
+  if (key == Key::Back && wait == 0) runtime().endProgram();
+}
+
+void objQuitTXT::onDraw() {
+  drawOutlinedText("font0", x, y, mytext, kPromptOutline, kWhite, kBlack);
+}
+
+void objQuitTXT::dumpFields(FieldWriter& w) const {
+  w.field("mytext", mytext);
+  w.field("wait", wait);
+}
+
+// [SECTION] Pointer and dimming layer ---------------------------------------------
+
+void objMouse::onCreate() {
+  visible = runtime().osType != "android";
+  sprite = coreArt("sprMouse");
+  mask = coreArt("sprMouseMask");
+  image_speed = 0;
+  depth = kDepthMouse;
+}
+
+void objMouse::onEndStep() {
+  x = runtime().pointer().x;
+  y = runtime().pointer().y;
+}
+
+void objOverlay::onCreate() {
+  x = 0;
+  y = 0;
+  image_xscale = 50;
+  image_yscale = 50;
+  image_alpha = 0.6;
+  sprite = coreArt("sprOverlay");
+  image_speed = 0;
+  depth = kDepthOverlay;
+  runtime().destroyAll("objQuitTXT");
+}
+
+void objOverlay::onAlarm(int index) {
+  if (index == 0) destroy();
+}
+
+// [SECTION] Name labels -----------------------------------------------------------
+
+void objNameTxt::onCreate() {
+  depth = kDepthNameTxt;
+}
+
+void objNameTxt::onStep() {
+  depth = runtime().exists("objOverlay") ? kDepthNameTxtUnderPopup : kDepthNameTxt;
+}
+
+void objNameTxt::onDraw() {
+  drawNameLabel("fontBigName", x, y, global.fusedname);
+}
+
+std::string objPName::text() const {
+  return global.vrn.str(right_ ? global.vornarg2 : global.vornarg1, vrncol::kName);
+}
+
+void objPName::onDraw() {
+  drawNameLabel("fontLRName", x, y, text());
+}
+
+void Logo::onCreate() {
+  sprite = coreArt("sprLogo");
+  image_speed = 0;
+}
+
+}  // namespace tv

@@ -1,0 +1,93 @@
+#include "core/screen_objects.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "core/globals.hpp"
+#include "core/roster.hpp"
+
+namespace tv {
+namespace {
+
+class ScreenObjectsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetGlobals();
+    runtime.registerKind<objMouse>("objMouse");
+    runtime.registerKind<objOverlay>("objOverlay");
+    runtime.registerKind<objNameTxt>("objNameTxt");
+    runtime.registerKind("objPNameL", [] { return std::make_unique<objPName>(false); });
+    runtime.registerKind("objPNameR", [] { return std::make_unique<objPName>(true); });
+    Screen screen;
+    screen.name = "test";
+    runtime.addScreen(screen);
+    runtime.startScreen("test");
+  }
+  void TearDown() override { resetGlobals(); }
+  Runtime runtime;
+};
+
+TEST_F(ScreenObjectsTest, OutlinesOfTheLabelsAndThePrompt) {
+  const auto name = nameOutline();
+  ASSERT_EQ(name.size(), 7u);
+  EXPECT_TRUE(
+      std::none_of(name.begin(), name.end(), [](Offset o) { return o.dx == 1 && o.dy == -1; }));
+  EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](Offset o) {
+    return std::abs(o.dx) <= 1 && std::abs(o.dy) <= 1 && (o.dx != 0 || o.dy != 0);
+  }));
+  const auto prompt = promptOutline();
+  ASSERT_EQ(prompt.size(), 8u);
+  for (int dx : {-2, 0, 2}) {
+    for (int dy : {-2, 0, 2}) {
+      const bool listed = std::any_of(prompt.begin(), prompt.end(),
+                                      [&](Offset o) { return o.dx == dx && o.dy == dy; });
+      EXPECT_EQ(listed, dx != 0 || dy != 0) << dx << "," << dy;
+    }
+  }
+}
+
+TEST_F(ScreenObjectsTest, FusedNameLabelMovesUnderThePopupFromItsNextStep) {
+  auto* label = runtime.create<objNameTxt>("objNameTxt", 384, 772);
+  EXPECT_EQ(label->depth, -9499);
+  runtime.create("objOverlay", 0, 0);
+  EXPECT_EQ(label->depth, -9499);
+  runtime.runFrameLogic();
+  EXPECT_EQ(label->depth, -999);
+  runtime.destroyAll("objOverlay");
+  runtime.runFrameLogic();
+  EXPECT_EQ(label->depth, -9499);
+}
+
+TEST_F(ScreenObjectsTest, PointerFollowsTheTouchAndHidesOnAndroid) {
+  auto* mouse = runtime.create<objMouse>("objMouse", 0, 0);
+  EXPECT_TRUE(mouse->visible);
+  runtime.setPointer(120, 340);
+  runtime.runFrameLogic();
+  EXPECT_EQ(mouse->x, 120);
+  EXPECT_EQ(mouse->y, 340);
+  runtime.osType = "android";
+  EXPECT_FALSE(runtime.create<objMouse>("objMouse", 0, 0)->visible);
+}
+
+TEST_F(ScreenObjectsTest, PickedNamesFollowTheShownPair) {
+  global.vrn.set(3, vrncol::kName, "Left One");
+  global.vrn.set(7, vrncol::kName, "Right One");
+  global.vornarg1 = 3;
+  global.vornarg2 = 7;
+  auto* left = runtime.create<objPName>("objPNameL", 0, 0);
+  auto* right = runtime.create<objPName>("objPNameR", 0, 0);
+  EXPECT_EQ(left->text(), "Left One");
+  EXPECT_EQ(right->text(), "Right One");
+  global.vornarg1 = 7;
+  EXPECT_EQ(left->text(), "Right One");
+  global.vornarg2 = 0;  // before the first pair, and outside the roster: nothing
+  EXPECT_EQ(right->text(), "");
+  global.vornarg2 = 900;
+  EXPECT_EQ(right->text(), "");
+}
+
+}  // namespace
+}  // namespace tv
