@@ -1,0 +1,530 @@
+#include "scene/background_scene.hpp"
+
+#include <array>
+#include <string>
+
+#include "core/globals.hpp"
+#include "platform/graphics.hpp"
+#include "scene/scene_copies.hpp"
+
+namespace tv {
+
+// [SECTION] The background table ---------------------------------------------
+
+namespace {
+
+using T = SceneTerms;
+constexpr Colour kCyan = makeColour(0, 255, 255);
+
+// Copy of slot 0 at a fixed place and scale.
+constexpr SceneCopy copy0At(double x, double y, double xscale, double yscale, Colour tint = kWhite,
+                            double alpha = 1) {
+  SceneCopy c;
+  c.kind = "objFinalSprite0";
+  c.place = true;
+  c.x = T{.k = x};
+  c.y = T{.k = y};
+  c.scale = true;
+  c.xscale = xscale;
+  c.yscale = yscale;
+  c.tint = tint;
+  c.alpha = alpha;
+  return c;
+}
+
+// Copy of slot 0 placed by terms.
+constexpr SceneCopy copy0By(SceneTerms x, SceneTerms y, double xscale, double yscale) {
+  SceneCopy c = copy0At(0, 0, xscale, yscale);
+  c.x = x;
+  c.y = y;
+  return c;
+}
+
+// Copy of slot 0 moved from P.
+constexpr SceneCopy copy0Moved(double dx, double dy, bool scale, double s, Colour tint = kWhite,
+                               double alpha = 1) {
+  SceneCopy c = copy0By(T{.k = dx, .p = 1}, T{.k = dy, .p = 1}, s, s);
+  c.scale = scale;
+  c.tint = tint;
+  c.alpha = alpha;
+  return c;
+}
+
+constexpr SceneCopy withDepth(SceneCopy c, int depth) {
+  c.depth = true;
+  c.depthValue = depth;
+  return c;
+}
+
+// Copy of slot 0 left at P, hidden, with an optional scale.
+constexpr SceneCopy copy0Hidden(bool scale) {
+  SceneCopy c;
+  c.kind = "objFinalSprite0";
+  c.scale = scale;
+  c.hide = true;
+  return c;
+}
+
+// Copy of slot 2 showing its holder.
+constexpr SceneCopy copy2At(double x, double y, double xscale, double yscale) {
+  SceneCopy c = copy0At(x, y, xscale, yscale);
+  c.kind = "objFinalSprite2";
+  c.image = "sprFspriteHold2";
+  return c;
+}
+
+constexpr ScenePart part(const char* image, PartDepth rule, int depth, SceneHold hold) {
+  ScenePart p;
+  p.kind = "objBackPart1";
+  p.image = image;
+  p.atBackground = true;
+  p.depthRule = rule;
+  p.depth = depth;
+  p.hold = hold;
+  return p;
+}
+
+constexpr ScenePart madeAt(const char* kind, const char* image, double x, double y, double xscale,
+                           double yscale, SceneHold hold) {
+  ScenePart p;
+  p.kind = kind;
+  p.image = image;
+  p.x = x;
+  p.y = y;
+  p.xscale = xscale;
+  p.yscale = yscale;
+  p.hold = hold;
+  return p;
+}
+
+constexpr SceneCopy kNoCopy{};
+constexpr ScenePart kNoPart{};
+
+// background image, background place (x, y), scale and depth; the slot-0
+// copy; the slot-2 copy; what the row makes; battle texts.
+// clang-format off
+const SceneRow kRows[] = {
+    {"sprZoomBack01", 0, 254, 1, 0,
+     copy0At(18, 199, 1.5, 1.5), kNoCopy, {}},
+    {"sprTornyOPBack01", 0, 304, 1, 100,
+     withDepth(copy0At(280, 504, -0.6, 0.6), -2), withDepth(copy2At(450, 504, 0.6, 0.6), -2),
+     {madeAt("objFinalSprite3", "sprFspriteHold3", 430, 404, 0.35, 0.35, SceneHold::None),
+      madeAt("objFinalSprite4", "sprFspriteHold4", 210, 404, -0.35, 0.35, SceneHold::Target2),
+      kNoPart}},
+    {"sprPellorBack01", 0, 304, 1, 100,
+     copy0At(660, 324, 0.25, 0.25, kCyan, 0.4), kNoCopy, {}},
+    {"sprZerv4Back01", 0, 304, 1, 100,
+     copy0At(275, 504, -0.75, 0.75, makeColour(255, 0, 0), 0.4), kNoCopy, {}},
+    {"sprThaskBack01", 0, 304, 1, 100,
+     copy0At(350, 524, -0.75, 0.75, makeColour(25, 193, 112)), kNoCopy, {}},
+    // Centred on (room width / 2 + 30, 654) by its drawn size.
+    {"sprDragonBack01", 0, 304, 1, 100,
+     copy0By(T{.k = 30, .room = 0.5, .drawn = -0.5}, T{.k = 654, .drawn = -0.5}, 0.5, 0.5),
+     kNoCopy, {}},
+    {"sprWenloBack01", 0, 304, 1, 100,
+     copy0At(250, 479, -0.5, 0.5), copy2At(550, 479, 0.5, 0.5), {}},
+    {"sprGVBack01", 0, 304, 1, 100,
+     copy0By(T{.k = 314, .pw = 0.5}, T{.k = 499, .c2 = -1, .c3 = -1}, 0.5, 0.5),
+     copy2At(420, 324, -1, 1),
+     {part("sprGVBackCover", PartDepth::InFrontOfStart, 500, SceneHold::Target2)}},
+    {"sprYandrelBack01", 0, 304, 1, 100,
+     copy0By(T{.k = -223, .pw = 1}, T{.k = 447}, 1, 1), kNoCopy,
+     {part("sprYandrelBackCover", PartDepth::InFrontOfStart, 100, SceneHold::Target2)}},
+    {"sprNimbusBack01", 0, 304, 1, 100,
+     copy0By(T{.k = 165, .pw = 0.5}, T{.k = 595, .c2 = -1, .c3 = -1}, 0.5, 0.5), kNoCopy,
+     {part("sprNimbusCover", PartDepth::InFrontOfStart, 100, SceneHold::Target2)}},
+    {"sprOrskBack01", 0, 304, 1, -150,
+     copy0Hidden(false), kNoCopy,
+     {part("sprOrskBackbit", PartDepth::Absolute, 200, SceneHold::Target2),
+      madeAt("objOrskZoomSprite", nullptr, 200, 454, 1, 1, SceneHold::Target)}},
+    {"sprDrevoBack01", 0, 304, 1, 100,
+     copy0At(350, 524, -0.75, 0.75, makeColour(217, 179, 255), 0.7), kNoCopy,
+     {part("sprDrevoBackCover", PartDepth::Absolute, -200, SceneHold::Target2)}},
+    {"sprLumiraBack01", 0, 304, 1, 100,
+     copy0At(275, 404, -0.75, 0.75, kCyan, 0.4), kNoCopy, {}},
+    {"sprTornyBack1", 0, 304, 1, 100,
+     copy0At(250, 604, -0.5, 0.5), copy2At(550, 604, 0.5, 0.5), {}},
+    {"sprBackQuorb", 0, 304, 1, 100,
+     copy0Hidden(true), kNoCopy,
+     {madeAt("objSplitChar", "sprFspriteHold", 150, 504, 1, 1, SceneHold::Target),
+      part("sprBackQuorbEffect", PartDepth::Absolute, -200, SceneHold::Target2)}},
+    // The part's depth is the background's before the row changes it, plus 5.
+    {"sprBackApe1", 0, 304, 1, -150,
+     copy0By(T{.k = 283, .pw = 0.5, .h6 = -1, .h7 = -1}, T{.k = 598, .ph = 0.5, .h8 = -1},
+             0.5, 0.5),
+     kNoCopy, {part("sprBackApebit", PartDepth::BackgroundPlus, 5, SceneHold::Target)}},
+    {"sprBackTM1", 0, 304, 1, -150,
+     copy0By(T{.k = 700, .pw = 0.5, .h6 = -1, .h7 = -2},
+             T{.k = 382, .ph = 0.5, .h6 = -1, .h8 = -2}, -1, 1),
+     kNoCopy, {part("sprBackTMbit", PartDepth::BackgroundPlus, 5, SceneHold::Target)}},
+    {"sprBack3", 0, 304, 2, 100, copy0Moved(220, -100, true, 0.75), kNoCopy, {}, true},
+    {"sprBack2", 0, 304, 2.7, 100,
+     copy0Moved(92.5, 160, true, 0.75, makeColour(0, 190, 0), 0.4), kNoCopy, {}},
+    {"sprBack4", 0, 304, 1.15, 100, copy0Moved(25, 220, true, 0.9), kNoCopy, {}},
+    {"sprBack5", 0, 304, 3, 100, copy0Moved(25, 80, false, 1), kNoCopy, {}},
+    {"sprBack8", 0, 374, 1.255, 100, copy0Moved(25, 30, true, 0.75), kNoCopy, {}},
+    {"sprBack6", 0, 374, 2, 100, copy0Moved(0, 150, false, 1), kNoCopy, {}},
+    {"sprBack7", 0, 316, 1.4, 100, copy0Moved(27, 20, true, 0.65), kNoCopy, {}},
+};
+// clang-format on
+
+// The older variant's rows: background place and scale, the picture's move,
+// scale and tint.
+struct OldSceneRow {
+  const char* background;
+  double x, y, scale;
+  double dx, dy;
+  bool setScale;
+  double pictureScale;
+  Colour tint;
+  double alpha;
+  bool battleTexts;
+};
+
+const OldSceneRow kOldRows[] = {
+    {"sprBack3", 0, 304, 2, 220, -100, true, 1.5, kWhite, 1, true},
+    {"sprBack2", 0, 304, 2.7, 25, 80, false, 1, makeColour(0, 190, 0), 0.4, false},
+    {"sprBack4", 0, 304, 2.3, 25, 220, true, 0.9, kWhite, 1, false},
+    {"sprBack5", 0, 304, 3, 25, 80, false, 1, kWhite, 1, false},
+    {"sprBack8", 0, 374, 1.255, 25, 30, true, 1.5, kWhite, 1, false},
+    {"sprBack6", 0, 374, 2, 0, 150, false, 1, kWhite, 1, false},
+    {"sprBack7", 0, 316, 1.4, 27, 20, true, 1.3, kWhite, 1, false},
+};
+
+// History slots: scene copy, level, and the kinds of their effects.
+struct SlotEffects {
+  const char* copy;
+  int Globals::*level;
+  const char* aura;
+  const char* glow;
+  const char* lightning2;
+  const char* lightning3;
+};
+
+const SlotEffects kSlots[] = {
+    {"objFinalSprite0", &Globals::FS0_zerv, "objAuraImg_FS0", "objAuraImg2_FS0",
+     "objZVLightning_FS0", "objZV3L_FS0"},
+    {"objFinalSprite2", &Globals::FS2_zerv, "objAuraImg_FS2", "objAuraImg2_FS2",
+     "objZVLightning_FS2", "objZV3L_FS2"},
+    {"objFinalSprite3", &Globals::FS3_zerv, "objAuraImg_FS3", "objAuraImg2_FS3",
+     "objZVLightning_FS3", "objZV3L_FS3"},
+    {"objFinalSprite4", &Globals::FS4_zerv, "objAuraImg_FS4", "objAuraImg2_FS4",
+     "objZVLightning_FS4", "objZV3L_FS4"},
+};
+
+constexpr std::array<const char*, 16> kSlotEffectKinds = {
+    "objAuraImg_FS0", "objAuraImg2_FS0", "objZVLightning_FS0", "objZV3L_FS0",
+    "objAuraImg_FS2", "objAuraImg2_FS2", "objZVLightning_FS2", "objZV3L_FS2",
+    "objAuraImg_FS3", "objAuraImg2_FS3", "objZVLightning_FS3", "objZV3L_FS3",
+    "objAuraImg_FS4", "objAuraImg2_FS4", "objZVLightning_FS4", "objZV3L_FS4",
+};
+
+// Values the terms of a copy's place refer to.
+struct TermValues {
+  double p, room, drawn, pw, ph, h6, h7, h8, c2, c3;
+};
+
+double evaluate(const SceneTerms& t, const TermValues& v) {
+  return t.k + t.p * v.p + t.room * v.room + t.drawn * v.drawn + t.pw * v.pw + t.ph * v.ph +
+         t.h6 * v.h6 + t.h7 * v.h7 + t.h8 * v.h8 + t.c2 * v.c2 + t.c3 * v.c3;
+}
+
+double imageWidth(const Object& o) {
+  return o.sprite ? o.sprite->width() : 0;
+}
+double imageHeight(const Object& o) {
+  return o.sprite ? o.sprite->height() : 0;
+}
+
+void setScale(Object& o, double xscale, double yscale) {
+  o.image_xscale = xscale;
+  o.image_yscale = yscale;
+}
+
+// Background place and scale of step 2: 200 units wide at (0, 504).
+void placeDefault(Object& bg) {
+  const double w = imageWidth(bg);
+  const double s = w > 0 ? 200 / w : 2;
+  setScale(bg, s, s);
+  bg.x = 0;
+  bg.y = 504;
+}
+
+void makeBattleTexts(Runtime& r) {
+  r.destroyAll("objBGText");
+  r.destroyAll("objBGText2");
+  r.create("objBGText2", 56, 700);
+  r.create("objBGText", 70, 373);
+}
+
+}  // namespace
+
+std::span<const SceneRow> backgroundTable() {
+  return kRows;
+}
+
+const SceneRow* findSceneRow(std::string_view background) {
+  for (const SceneRow& row : kRows) {
+    if (background == row.background) return &row;
+  }
+  return nullptr;
+}
+
+std::span<const char* const> slotEffectKinds() {
+  return kSlotEffectKinds;
+}
+
+double drawnWidth(const Object& o) {
+  return imageWidth(o) * o.image_xscale;
+}
+double drawnHeight(const Object& o) {
+  return imageHeight(o) * o.image_yscale;
+}
+
+// [SECTION] objBG2 -------------------------------------------------------------
+
+void objBG2::onCreate() {
+  Runtime& r = runtime();
+  sprite = sceneArt("sprSceneDefault");
+  y = 1000504;
+  image_speed = 0;
+  for (const char* kind :
+       {"objFinalSprite0", "objFinalSprite2", "objFinalSprite3", "objFinalSprite4"}) {
+    r.each(kind, [](Object& o) { o.y = 50000; });
+  }
+  for (const char* kind : kSlotEffectKinds) r.each(kind, [](Object& o) { o.y = 50000; });
+  target = target2 = kNoone;
+  alarm[0] = 1;
+}
+
+void objBG2::onAlarm(int index) {
+  if (index == 0) layout();
+}
+
+void objBG2::onNotify(int n) {
+  if (n == 0) layout();
+}
+
+void objBG2::onDraw() {
+  if (!sprite) return;
+  gfx().drawImage(sprite, static_cast<int>(image_index), x, y, image_xscale, image_yscale, 0,
+                  image_blend, image_alpha);
+}
+
+std::string_view objBG2::background() const {
+  return sprite ? std::string_view(sprite->name()) : std::string_view();
+}
+
+void objBG2::dumpFields(FieldWriter& w) const {
+  w.field("sprite_index", background());
+  w.field("target", static_cast<double>(target));
+  w.field("target2", static_cast<double>(target2));
+  w.field("layouts", layouts);
+}
+
+void objBG2::layout() {
+  Runtime& r = runtime();
+  ++layouts;
+
+  // 1. What the last layout made.
+  for (const char* kind : {"objBackPart1", "objFinalSprite3", "objFinalSprite4", "objSplitChar",
+                           "objOrskZoomSprite"}) {
+    r.destroyAll(kind);
+  }
+  for (const char* kind : kSlotEffectKinds) r.destroyAll(kind);
+
+  // 2. Background default placement.
+  depth = 100;
+  placeDefault(*this);
+
+  // 3. Park the slot-2 copy.
+  r.each("objFinalSprite2", [](Object& o) {
+    setScale(o, 1, 1);
+    o.x = 1000000;
+    o.depth = 0;
+  });
+
+  // 4. The composed picture at the centred place.
+  double px = 0, py = 0;
+  r.each("objFinalSprite", [&](Object& o) {
+    o.visible = true;
+    setScale(o, 1, 1);
+    o.image_blend = kWhite;
+    o.image_alpha = 1;
+    o.depth = 0;
+    o.x = r.roomWidth() / 2.0 - 30 - imageWidth(o) / 2;
+    o.y = 520 - imageHeight(o) / 2;
+  });
+  if (Object* picture = r.first("objFinalSprite")) {
+    px = picture->x;
+    py = picture->y;
+    // 5. The slot-0 copy takes the picture's place and look, keeping its image.
+    r.each("objFinalSprite0", [&](Object& o) {
+      o.visible = picture->visible;
+      o.depth = picture->depth;
+      o.x = picture->x;
+      o.y = picture->y;
+      o.image_blend = picture->image_blend;
+      setScale(o, picture->image_xscale, picture->image_yscale);
+      o.image_alpha = picture->image_alpha;
+      o.image_angle = picture->image_angle;
+    });
+  }
+
+  // 6. The row of the shown background.
+  const SceneRow* row = visible ? findSceneRow(background()) : nullptr;
+  if (row) {
+    const int depthBefore = depth;
+    x = row->x;
+    y = row->y;
+    setScale(*this, row->scale, row->scale);
+    depth = row->depth;
+
+    double pw = 0, ph = 0;
+    bool sized = false;
+    for (const ScenePart& p : row->parts) {
+      if (!p.kind) break;
+      Object* o = r.create(p.kind, p.atBackground ? x : p.x, p.atBackground ? y : p.y);
+      if (p.image) o->sprite = sceneArt(p.image);
+      setScale(*o, p.xscale, p.yscale);
+      switch (p.depthRule) {
+        case PartDepth::Kind:
+          break;
+        case PartDepth::Absolute:
+          o->depth = p.depth;
+          break;
+        case PartDepth::InFrontOfStart:
+          o->depth -= p.depth;
+          break;
+        case PartDepth::BackgroundPlus:
+          o->depth = depthBefore + p.depth;
+          break;
+      }
+      if (p.hold == SceneHold::Target) target = o->id();
+      if (p.hold == SceneHold::Target2) target2 = o->id();
+      if (!sized && o->kind() == "objBackPart1") {
+        pw = imageWidth(*o);
+        ph = imageHeight(*o);
+        sized = true;
+      }
+    }
+
+    const int right = global.vornarg2;
+    for (const SceneCopy* c : {&row->copy0, &row->copy2}) {
+      if (!c->kind) continue;
+      r.each(c->kind, [&](Object& o) {
+        if (c->image) o.sprite = sceneArt(c->image);
+        if (c->scale) setScale(o, c->xscale, c->yscale);
+        if (c->place) {
+          TermValues v{px,
+                       double(r.roomWidth()),
+                       drawnWidth(o),
+                       pw,
+                       ph,
+                       global.vrn.real(right, 6),
+                       global.vrn.real(right, 7),
+                       global.vrn.real(right, 8),
+                       global.cape.real(right, 2),
+                       global.cape.real(right, 3)};
+          o.x = evaluate(c->x, v);
+          v.p = py;
+          v.room = r.roomHeight();
+          v.drawn = drawnHeight(o);
+          o.y = evaluate(c->y, v);
+        }
+        o.image_blend = c->tint;
+        o.image_alpha = c->alpha;
+        if (c->hide) o.visible = false;
+        if (c->depth) o.depth = c->depthValue;
+      });
+    }
+    if (row->battleTexts) makeBattleTexts(r);
+  }
+
+  // 7. Effects of history slots above level 0.
+  const std::string_view bg = background();
+  if (bg != "sprBackQuorb" && bg != "sprOrskBack01") {
+    for (const SlotEffects& s : kSlots) {
+      Object* copy = r.first(s.copy);
+      if (!copy) continue;
+      const int level = global.*s.level;
+      if (level <= 0) continue;
+      r.create(s.aura, copy->x, copy->y);
+      if (level == 2) {
+        r.create(s.glow, copy->x, copy->y);
+        r.create(s.lightning2, copy->x, copy->y);
+      }
+      if (level == 3) r.create(s.lightning3, copy->x, copy->y);
+    }
+  }
+
+  // 8. The watermark logo under the scene band, or at the saved band's foot.
+  const double bottom = visible ? y + drawnHeight(*this) : 880;
+  r.each("objLogoS", [&](Object& logo) { logo.y = bottom - (drawnHeight(logo) - 30); });
+}
+
+Object* replaceBackgroundScene(Runtime& r, std::string_view background, bool shown) {
+  r.each("objBG2", [&](Object& o) {
+    if (auto* scene = dynamic_cast<objBG2*>(&o)) {
+      if (Object* t = r.find(scene->target)) t->destroy();
+      if (Object* t = r.find(scene->target2)) t->destroy();
+    }
+  });
+  r.destroyAll("objBG2");
+  r.destroyAll("objBGText");
+  r.destroyAll("objBGText2");
+  Object* scene = r.create("objBG2", 0, 0);
+  scene->visible = shown;
+  if (!background.empty()) scene->sprite = sceneArt(background);
+  return scene;
+}
+
+// [SECTION] objBG2_new ---------------------------------------------------------
+
+void objBG2_new::onCreate() {
+  image_speed = 0;
+  alarm[0] = 1;
+}
+
+void objBG2_new::onAlarm(int index) {
+  if (index == 0) layout();
+}
+
+void objBG2_new::onNotify(int n) {
+  if (n == 0) layout();
+}
+
+void objBG2_new::dumpFields(FieldWriter& w) const {
+  w.field("layouts", layouts);
+}
+
+void objBG2_new::layout() {
+  Runtime& r = runtime();
+  ++layouts;
+  placeDefault(*this);
+  r.each("objFinalSprite", [&](Object& o) {
+    o.x = r.roomWidth() / 2.0 - 30;
+    o.y = 520;
+    setScale(o, 2, 2);
+    o.image_blend = kWhite;
+    o.image_alpha = 1;
+  });
+  if (!visible || !sprite) return;
+  for (const OldSceneRow& row : kOldRows) {
+    if (sprite->name() != row.background) continue;
+    x = row.x;
+    y = row.y;
+    setScale(*this, row.scale, row.scale);
+    r.each("objFinalSprite", [&](Object& o) {
+      o.x += row.dx;
+      o.y += row.dy;
+      if (row.setScale) setScale(o, row.pictureScale, row.pictureScale);
+      o.image_blend = row.tint;
+      o.image_alpha = row.alpha;
+    });
+    if (row.battleTexts) makeBattleTexts(r);
+    break;
+  }
+}
+
+}  // namespace tv

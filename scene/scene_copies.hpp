@@ -1,0 +1,54 @@
+// Scene copies of the fused picture (one per history slot) and the holder
+// images they show.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/image.hpp"
+#include "platform/runtime.hpp"
+
+namespace tv {
+
+// An art image by name; null while no graphics are open (logic-only runs).
+ImageRef sceneArt(std::string_view name);
+
+// Holder images: 512 x 512, one frame, origin top-left, transparent until a
+// reload gives them a pre-rendered picture.
+inline constexpr const char* kHolderImages[] = {
+    "sprFspriteHold", "sprFspriteHold0", "sprFspriteHold2", "sprFspriteHold3", "sprFspriteHold4"};
+ImageRef holderImage(std::string_view name);
+
+// Is `name` the name of a pre-rendered picture ("Allfusions/" + 32 lowercase
+// hexadecimal digits + ".png", or "Other/nolicencedchars.png")?
+bool isPictureName(std::string_view name);
+// Replaces a holder's picture from the pre-rendered picture `name` in the
+// working folder. An empty, malformed or missing name keeps the picture;
+// false then, with a diagnostic line unless the name is empty.
+bool reloadHolder(std::string_view holder, std::string_view name);
+
+// Copy of slot 0: the current fusion on the background.
+class objFinalSprite0 : public Object {
+ public:
+  void onCreate() override;
+  void onNotify(int n) override;
+  bool hasDraw() const override { return true; }
+  void onDraw() override;
+  void dumpFields(FieldWriter& w) const override;
+};
+
+// Copy of slot 2; drawn only over what is already drawn.
+class objFinalSprite2 : public Object {
+ public:
+  void onCreate() override;
+  void onNotify(int n) override;
+  bool hasDraw() const override { return true; }
+  void onDraw() override;
+  void dumpFields(FieldWriter& w) const override;
+};
+
+// Copies of slots 3 and 4, made by the layout; drawn by the default drawing.
+class objFinalSprite3 : public Object {};
+class objFinalSprite4 : public Object {};
+
+}  // namespace tv
