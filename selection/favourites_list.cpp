@@ -1,0 +1,244 @@
+#include "selection/favourites_list.hpp"
+
+#include "core/globals.hpp"
+#include "core/roster.hpp"
+#include "core/screen_objects.hpp"
+#include "platform/graphics.hpp"
+#include "selection/favourites_store.hpp"
+#include "selection/picks.hpp"
+
+namespace tv {
+
+namespace {
+
+double imageWidth(const ImageRef& image) {
+  return image ? image->width() : 0;
+}
+
+// A row's caption: the left row's first name half, then the right row's second.
+std::string favCaption(int left, int right) {
+  return global.vrn.str(left, vrncol::kHalf1) + global.vrn.str(right, vrncol::kHalf2);
+}
+
+void removeRowsAndList(Runtime& r) {
+  r.destroyAll("objScrollBarFav");
+  r.destroyAll("objFavScroll");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// List
+
+void objFavScroll::onCreate() {
+  Runtime& r = runtime();
+  sprite = coreArt("sprFavScroll");
+  image_speed = 0;
+  depth = kFavListDepth;
+  global.speedF = 0;
+  drag.grab = 0;
+  y = 0;
+  x = r.roomWidth() / 2.0 - imageWidth(sprite) / 2;
+  int rows = 0;
+  for (const FavRecord& record : listFavourites()) {
+    auto* row = r.create<objScrollBarFav>("objScrollBarFav", x, y + kFavRowPitch * (rows + 1));
+    if (!row) continue;
+    ++rows;
+    row->posnum = rows;
+    row->vrnnum1 = record.left;
+    row->vrnnum2 = record.right;
+    row->mytext = favCaption(record.left, record.right);
+  }
+  drag.yoffset = 0;
+  drag.maxup = -kFavRowPitch * rows;
+  if (rows == 0) {
+    // The dimming layer stays; the notice removes it.
+    r.create("obNoFavs", 0, 0);
+    destroy();
+  }
+}
+
+void objFavScroll::onEndStep() {
+  global.speedF = drag.follow(*this);
+  drag.clamp(*this);
+}
+
+// The list has no slide: presses and releases are taken at any time.
+void objFavScroll::onGlobalPress() {
+  drag.press(*this);
+}
+
+void objFavScroll::onGlobalRelease() {
+  drag.release();
+}
+
+void objFavScroll::onKey(Key key) {
+  if (key != Key::Back) return;
+  Runtime& r = runtime();
+  r.destroyAll("objOverlay");
+  r.each("objScrollBarFav", [&](Object& row) {
+    if (auto* fav = dynamic_cast<objScrollBarFav*>(&row)) {
+      if (Object* text = r.find(fav->caption)) text->destroy();
+    }
+    row.destroy();
+  });
+  r.destroyAll("objBackButtonFav");
+  destroy();
+}
+
+void objFavScroll::dumpFields(FieldWriter& w) const {
+  w.field("grab", drag.grab);
+  w.field("yy", drag.yy);
+  w.field("yoffset", drag.yoffset);
+  w.field("maxup", drag.maxup);
+}
+
+// ---------------------------------------------------------------------------
+// Row
+
+void objScrollBarFav::onCreate() {
+  sprite = coreArt("sprScrollBarFav");
+  image_speed = 0;
+  image_index = 0;
+  depth = kFavRowDepth;
+  Runtime& r = runtime();
+  if (auto* text = r.create<objBarText>("objBarText", x, y)) {
+    text->cen = 1;
+    caption = text->id();
+  }
+  if (Object* b = r.create("objVRNSSprite", x, y)) badgeLeft = b->id();
+  if (Object* b = r.create("objVRNSSprite", x, y)) badgeRight = b->id();
+  alarm[0] = 2;
+}
+
+void objScrollBarFav::onAlarm(int index) {
+  if (index == 0) {
+    transformable2 = isTransformable(vrnnum2) ? 1 : 0;
+    transformable1 = isTransformable(vrnnum1) ? 1 : 0;
+  } else if (index == 1) {
+    apply();
+  }
+}
+
+void objScrollBarFav::onEndStep() {
+  Runtime& r = runtime();
+  const Object* list = r.first("objFavScroll");
+  if (!list) return;
+  const double width = imageWidth(sprite);
+  y = list->y + kFavRowPitch * posnum;
+  x = list->x - width / 2;
+  if (auto* text = r.find<objBarText>(caption)) {
+    text->x = x + width / 2;
+    text->y = y;
+    text->mytext = mytext;
+  }
+  if (Object* b = r.find(badgeLeft)) {
+    b->x = x;
+    b->y = y;
+    b->image_index = transformable1 == 1 ? 1 : 0;
+  }
+  if (Object* b = r.find(badgeRight)) {
+    b->x = x + width - 50;
+    b->y = y;
+    b->image_index = transformable2 == 1 ? 1 : 0;
+  }
+}
+
+void objScrollBarFav::onTap() {
+  if (global.speedF >= kTapGap || image_index != 0) return;
+  image_index = 1;  // pressed; the pair is applied two frames later
+  alarm[1] = 2;
+}
+
+void objScrollBarFav::apply() {
+  Runtime& r = runtime();
+  setPairToApply(Side::Right, vrnnum2);
+  setPairToApply(Side::Left, vrnnum1);
+  global.zerv = 0;
+  global.vorn2 = vrnnum2;
+  global.vorn1 = vrnnum1;
+  global.vornarg2 = vrnnum2;
+  global.vornarg1 = vrnnum1;
+  applyPairAndLayout();
+  r.notify("objStar", 0);
+  // The dimming layer goes in the next frame.
+  r.each("objOverlay", [](Object& overlay) { overlay.alarm[0] = 1; });
+  r.destroyAll("objBackButtonFav");
+  removeRowsAndList(r);
+}
+
+void objScrollBarFav::onDestroy() {
+  Runtime& r = runtime();
+  for (Handle h : {caption, badgeLeft, badgeRight}) {
+    if (Object* o = r.find(h)) o->destroy();
+  }
+}
+
+void objScrollBarFav::dumpFields(FieldWriter& w) const {
+  w.field("posnum", posnum);
+  w.field("vrnnum1", vrnnum1);
+  w.field("vrnnum2", vrnnum2);
+  w.field("mytext", mytext);
+  w.field("transformable1", transformable1);
+  w.field("transformable2", transformable2);
+}
+
+// ---------------------------------------------------------------------------
+// Caption and badge
+
+void objBarText::onCreate() {
+  depth = kFavCaptionDepth;
+}
+
+void objBarText::onDraw() {
+  gfx().drawText("font0", x, y, mytext, kBlack, 1, cen == 1 ? HAlign::Centre : HAlign::Left);
+}
+
+void objBarText::dumpFields(FieldWriter& w) const {
+  w.field("mytext", mytext);
+  w.field("cen", cen);
+}
+
+void objVRNSSprite::onCreate() {
+  sprite = coreArt("sprVRNSSprite");
+  image_speed = 0;
+  depth = kFavCaptionDepth;
+}
+
+// ---------------------------------------------------------------------------
+// Notice and back button
+
+void obNoFavs::onCreate() {
+  x = runtime().roomWidth() / 2.0 - 20;
+  y = 280;
+  depth = kNoFavsDepth;
+  alarm[0] = 45;
+}
+
+void obNoFavs::onAlarm(int index) {
+  if (index != 0) return;
+  runtime().destroyAll("objOverlay");
+  destroy();
+}
+
+void obNoFavs::onDraw() {
+  gfx().drawText("font0", x, y, "You currently have#no favorites saved!", kWhite, 1,
+                 HAlign::Centre);
+}
+
+void objBackButtonFav::onCreate() {
+  sprite = coreArt("sprBackButtonFav");
+  image_speed = 0;
+}
+
+void objBackButtonFav::onTap() {
+  if (global.speed >= kTapGap) return;
+  Runtime& r = runtime();
+  r.destroyAll("objOverlay");
+  r.destroyAll("objScrollBarFav");
+  r.destroyAll("objBarText");
+  r.destroyAll("objFavScroll");
+  destroy();
+}
+
+}  // namespace tv

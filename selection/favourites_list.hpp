@@ -1,0 +1,86 @@
+// The favourites list `objFavScroll`: a drag-scrolled list with one row
+// `objScrollBarFav` per favourite that is on, each with its caption
+// `objBarText` and two badges `objVRNSSprite`; a row's tap applies its pair.
+// With no favourites the notice `obNoFavs` shows instead. `objBackButtonFav`
+// closes the list where a screen places one.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime.hpp"
+#include "selection/drag_list.hpp"
+
+namespace tv {
+
+// Distance between two favourites rows.
+constexpr double kFavRowPitch = 54;
+// Drawing depths, all in front of the modal dimming layer.
+constexpr int kFavListDepth = -2600;
+constexpr int kFavRowDepth = -2700;
+constexpr int kFavCaptionDepth = -2750;
+constexpr int kNoFavsDepth = -2850;
+
+class objFavScroll : public Object {
+ public:
+  void onCreate() override;
+  void onEndStep() override;
+  void onGlobalPress() override;
+  void onGlobalRelease() override;
+  void onKey(Key key) override;
+  void dumpFields(FieldWriter& w) const override;
+
+  DragList drag;
+};
+
+class objScrollBarFav : public Object {
+ public:
+  void onCreate() override;
+  void onEndStep() override;
+  void onAlarm(int index) override;  // 0: transformable flags; 1: apply
+  void onTap() override;
+  void onDestroy() override;
+  void dumpFields(FieldWriter& w) const override;
+
+  int posnum = 0;
+  int vrnnum1 = 0, vrnnum2 = 0;  // left and right row
+  std::string mytext;
+  int transformable1 = 0, transformable2 = 0;  // of the left and the right row
+  Handle caption = kNoone;
+  Handle badgeLeft = kNoone, badgeRight = kNoone;
+
+ private:
+  void apply();
+};
+
+class objBarText : public Object {
+ public:
+  bool hasDraw() const override { return true; }
+  void onCreate() override;
+  void onDraw() override;
+  void dumpFields(FieldWriter& w) const override;
+
+  std::string mytext;
+  int cen = 0;  // 1: centred
+};
+
+// A row's badge: no steps; drawn as its frame.
+class objVRNSSprite : public Object {
+ public:
+  void onCreate() override;
+};
+
+class obNoFavs : public Object {
+ public:
+  void onCreate() override;
+  void onAlarm(int index) override;
+  bool hasDraw() const override { return true; }
+  void onDraw() override;
+};
+
+class objBackButtonFav : public Object {
+ public:
+  void onCreate() override;
+  void onTap() override;
+};
+
+}  // namespace tv

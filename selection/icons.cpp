@@ -1,0 +1,52 @@
+#include "selection/icons.hpp"
+
+#include "core/globals.hpp"
+#include "core/screen_objects.hpp"
+#include "platform/graphics.hpp"
+#include "selection/lists.hpp"
+
+namespace tv {
+
+void objMakeIcon1::onCreate() {
+  Runtime& r = runtime();
+  for (Side side : {Side::Left, Side::Right}) {
+    const int n = side == Side::Left ? global.vornarg1 : global.vornarg2;
+    auto* icon = r.create<objIcon>(sideNames(side).icon, x, y);
+    if (!icon) continue;
+    // A square of five hair-box widths: two left of the box, one above it.
+    const double w = global.vrn.real(n, 6);
+    icon->image_index = n - 1;
+    icon->xoffset = global.vrn.real(n, 7) - 2 * w;
+    icon->yoffset = global.vrn.real(n, 8) - w;
+    icon->mywidth = 5 * w;
+    icon->myheight = 5 * w;
+  }
+}
+
+void objIcon::onCreate() {
+  sprite = coreArt("sprCharIcons");
+  image_speed = 0;
+  depth = kIconDepth;
+}
+
+void objIcon::onEndStep() {
+  if (const objScroll* list = sideList(side_)) x = list->x + list->geometry().pickerDx;
+  if (const Object* picker = runtime().first(sideNames(side_).picker)) y = picker->y;
+  depth = listState(side_) != kClosed ? kIconOpenDepth : kIconDepth;
+}
+
+void objIcon::onDraw() {
+  // A row without a hair box has no crop to show.
+  if (!sprite || mywidth <= 0 || myheight <= 0 || image_index < 0) return;
+  gfx().drawImagePart(sprite, static_cast<int>(image_index), xoffset, yoffset, mywidth, myheight, x,
+                      y, kIconSize / mywidth, kIconSize / myheight);
+}
+
+void objIcon::dumpFields(FieldWriter& w) const {
+  w.field("xoffset", xoffset);
+  w.field("yoffset", yoffset);
+  w.field("mywidth", mywidth);
+  w.field("myheight", myheight);
+}
+
+}  // namespace tv

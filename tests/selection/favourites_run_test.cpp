@@ -1,0 +1,128 @@
+// The real program run headlessly on scripts: the star's round trip with the
+// exact file contents, and the favourites list from a saved file, with the
+// migration of an older file at start.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace tv::testing {
+namespace {
+
+using nlohmann::json;
+
+class FavouritesRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tv-favrun-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  void write(const std::string& name, const std::string& contents) {
+    std::ofstream(dir / name, std::ios::binary) << contents;
+  }
+  std::string read(const std::string& name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void run(const std::string& script, int frames, const std::string& pair) {
+    write("script.txt", script);
+    const std::string command = std::string(TV_PROGRAM_PATH) + " --headless --seed 3 --workdir " +
+                                dir.string() + " --frames " + std::to_string(frames) +
+                                " --script " + (dir / "script.txt").string() + " --first-pair " +
+                                pair + " > " + (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << read("out.txt");
+  }
+  json dump(const std::string& name) {
+    std::ifstream in(dir / name);
+    return json::parse(in);
+  }
+  static int count(const json& d, const std::string& kind) {
+    int n = 0;
+    for (const json& o : d["objects"]) n += o["kind"] == kind;
+    return n;
+  }
+  static const json& object(const json& d, const std::string& kind, int nth = 0) {
+    for (const json& o : d["objects"]) {
+      if (o["kind"] == kind && nth-- == 0) return o;
+    }
+    throw std::runtime_error("no " + kind);
+  }
+  static int analytics(const json& d, const std::string& text) {
+    int n = 0;
+    for (const json& e : d["events"]) n += e["service"] == "analytics" && e["args"][0] == text;
+    return n;
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(FavouritesRun, StarRoundTripKeepsThePictureCounter) {
+  write("savedata2.ini", "[imgcount]\ncount=5\n");
+  const std::string script =
+      "60 tap 64 700\n"
+      "62 dump on.json\n"
+      "70 tap 64 700\n"
+      "72 dump off.json\n"
+      "80 tap 64 700\n"
+      "82 dump again.json\n";
+  run(script, 83, "12:34");
+  EXPECT_EQ(object(dump("on.json"), "objStar")["frame"], 1);
+  EXPECT_EQ(analytics(dump("on.json"), "Favorited 12 x 34"), 1);
+  EXPECT_EQ(object(dump("off.json"), "objStar")["frame"], 0);
+  EXPECT_EQ(analytics(dump("off.json"), "Favorited 12 x 34"), 2);
+  EXPECT_EQ(object(dump("again.json"), "objStar")["frame"], 1);
+  EXPECT_EQ(object(dump("again.json"), "objStar")["fields"]["mynumber"], 3);
+  EXPECT_EQ(read("savedata2.ini"),
+            "[imgcount]\ncount=5\n[fav]\nnum1=12@34@off\nnum3=12@34@on\n[favcount]\ncount=3\n");
+}
+
+TEST_F(FavouritesRun, MigratedFavouritesListAndApply) {
+  write("savedata.ini", "[favs]\n3and7=1\n5and2=1\n1and7=1\n2and2=0\n");
+  write("savedata2.ini", "[fav]\nnum1=9@9@on\n[favcount]\ncount=1\n");
+  const std::string script =
+      "60 tap 64 810\n"
+      "64 dump list.json\n"
+      "64 shot list.png\n"
+      // The third row, (1, 7), at y 162.
+      "70 tap 384 189\n"
+      "71 dump pressed.json\n"
+      "73 dump applied.json\n"
+      "74 dump closed.json\n";
+  run(script, 75, "12:34");
+  EXPECT_EQ(read("savedata2.ini"),
+            "[fav]\nnum1=9@9@on\nnum2=5@2@on\nnum3=1@7@on\nnum4=3@7@on\n[favcount]\ncount=4\n");
+  EXPECT_EQ(read("savedata.ini"),
+            "[favs]\n3and7=1\n5and2=1\n1and7=1\n2and2=0\n[update]\nupdate=1\n");
+
+  const json list = dump("list.json");
+  ASSERT_EQ(count(list, "objScrollBarFav"), 4);
+  EXPECT_EQ(count(list, "objBarText"), 4);
+  EXPECT_EQ(count(list, "objVRNSSprite"), 8);
+  EXPECT_EQ(count(list, "objOverlay"), 1);
+  const json& third = object(list, "objScrollBarFav", 2);
+  EXPECT_EQ(third["fields"]["posnum"], 3);
+  EXPECT_EQ(third["fields"]["vrnnum1"], 1);
+  EXPECT_EQ(third["fields"]["vrnnum2"], 7);
+  EXPECT_EQ(third["y"], 162);
+  EXPECT_TRUE(std::filesystem::exists(dir / "list.png"));
+
+  EXPECT_EQ(object(dump("pressed.json"), "objScrollBarFav", 2)["frame"], 1);
+  const json applied = dump("applied.json");
+  EXPECT_EQ(applied["globals"]["global.currenp1"], 1);
+  EXPECT_EQ(applied["globals"]["global.currenp2"], 7);
+  EXPECT_EQ(count(applied, "objScrollBarFav"), 0);
+  EXPECT_EQ(count(applied, "objFavScroll"), 0);
+  EXPECT_EQ(object(applied, "objStar")["frame"], 1);
+  EXPECT_EQ(count(dump("closed.json"), "objOverlay"), 0);
+}
+
+}  // namespace
+}  // namespace tv::testing

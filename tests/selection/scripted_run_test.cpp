@@ -1,0 +1,138 @@
+// The real program run headlessly on a script: open the left list, pick a
+// row, close the list; the state dumps show the pending pick and its apply.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/roster.hpp"
+
+namespace tv::testing {
+namespace {
+
+using nlohmann::json;
+
+class ScriptedRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tv-selrun-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  int run(const std::string& script, int frames, const std::string& pair) {
+    std::ofstream(dir / "script.txt") << script;
+    const std::string command = std::string(TV_PROGRAM_PATH) + " --headless --seed 5 --workdir " +
+                                dir.string() + " --frames " + std::to_string(frames) +
+                                " --script " + (dir / "script.txt").string() + " --first-pair " +
+                                pair + " > " + (dir / "out.txt").string() + " 2>&1";
+    return std::system(command.c_str());
+  }
+  json dump(const std::string& name) {
+    std::ifstream in(dir / name);
+    return json::parse(in);
+  }
+  static const json& object(const json& d, const std::string& kind) {
+    for (const json& o : d["objects"]) {
+      if (o["kind"] == kind) return o;
+    }
+    throw std::runtime_error("no " + kind);
+  }
+  std::filesystem::path dir;
+};
+
+// The first offered rows in roster order.
+std::pair<int, int> twoOfferedRows() {
+  int first = 0;
+  for (int row = 1; row <= 136; ++row) {
+    if (!isOfferedRow(row)) continue;
+    if (first == 0) {
+      first = row;
+    } else {
+      return {first, row};
+    }
+  }
+  return {0, 0};
+}
+
+TEST_F(ScriptedRun, PickingInTheLeftListAppliesOnClosing) {
+  const auto [left, right] = twoOfferedRows();
+  const std::string script =
+      "# open the left list: the tap acts in frame 11, the list is open after frame 19\n"
+      "10 tap 130 1190\n"
+      "18 dump sliding.json\n"
+      "19 dump open.json\n"
+      // Row 4 of the open list, then close with the picker.
+      "22 tap 200 243\n"
+      "24 dump picked.json\n"
+      "24 shot picked.png\n"
+      "26 tap 625 1190\n"
+      "28 dump closing.json\n"
+      "40 dump closed.json\n";
+  ASSERT_EQ(run(script, 41, std::to_string(left) + ":" + std::to_string(right)), 0)
+      << std::ifstream(dir / "out.txt").rdbuf();
+
+  EXPECT_EQ(object(dump("sliding.json"), "objScrollL")["fields"]["open"], 1);
+  EXPECT_EQ(object(dump("sliding.json"), "objScrollL")["x"], -69);
+  EXPECT_EQ(object(dump("open.json"), "objScrollL")["fields"]["open"], 2);
+  EXPECT_EQ(object(dump("open.json"), "objPart2")["x"], 537);
+
+  const json picked = dump("picked.json");
+  const json& list = picked["globals"]["global.mastarcharlist"];
+  const int row = std::stoi(list[4][1].get<std::string>());
+  EXPECT_EQ(picked["globals"]["global.vorn1"], row);
+  EXPECT_EQ(picked["globals"]["global.vornarg1"], row);
+  EXPECT_EQ(picked["globals"]["global.currenp1"], left);
+  EXPECT_EQ(object(picked, "objIconL")["frame"], row - 1);
+  EXPECT_TRUE(std::filesystem::exists(dir / "picked.png"));
+
+  const json closing = dump("closing.json");
+  EXPECT_EQ(object(closing, "objScrollL")["fields"]["open"], -1);
+  EXPECT_EQ(closing["globals"]["global.currenp1"], row);
+  EXPECT_EQ(closing["globals"]["global.currenp2"], right);
+  EXPECT_EQ(closing["globals"]["global.count4ad"],
+            picked["globals"]["global.count4ad"].get<int>() + 1);
+
+  const json closed = dump("closed.json");
+  EXPECT_EQ(object(closed, "objScrollL")["fields"]["open"], 0);
+  EXPECT_EQ(object(closed, "objScrollBar")["asleep"], true);
+  EXPECT_EQ(object(closed, "objPart2")["x"], 48);
+}
+
+TEST_F(ScriptedRun, ALetterJumpsTheRightListAndBackClosesItWithoutAPrompt) {
+  const auto [left, right] = twoOfferedRows();
+  const std::string script =
+      "# the right list is open after frame 18; the letters show from frame 19\n"
+      "10 tap 625 1190\n"
+      // The letter B in the first column beside the open right list.
+      "21 tap 120 422\n"
+      "23 dump jumped.json\n"
+      "25 key back\n"
+      "26 dump back.json\n";
+  ASSERT_EQ(run(script, 27, std::to_string(left) + ":" + std::to_string(right)), 0)
+      << std::ifstream(dir / "out.txt").rdbuf();
+
+  const json jumped = dump("jumped.json");
+  const int b = jumped["globals"]["global.letter_b"];
+  ASSERT_GE(b, 0);
+  EXPECT_EQ(object(jumped, "objScrollR")["fields"]["open"], 2);
+  EXPECT_EQ(object(jumped, "objScrollR")["y"], std::min(0, -54 * b + 30));
+
+  const json back = dump("back.json");
+  EXPECT_EQ(object(back, "objScrollR")["fields"]["open"], -1);
+  for (const json& o : back["objects"]) {
+    EXPECT_NE(o["kind"], "objQuitTXT");
+    EXPECT_NE(o["kind"], "objOverlay");
+  }
+  EXPECT_EQ(back["globals"]["global.speedR"], 0);
+}
+
+}  // namespace
+}  // namespace tv::testing
