@@ -27,9 +27,11 @@ Screen mainScreen() {
          o.sprite = sceneArt("sprLogoS");
          o.visible = false;
        }},
-      {"objPUButton2", 704, 700, {}},
-      {"objStar", 64, 700, {}},
-      {"objStarGet", 64, 810, {}},
+      // Buttons stand outside the scene band (y 304 to 880), which covers
+      // whatever lies behind its frames and covers.
+      {"objPUButton2", 704, 950, {}},
+      {"objStar", 620, 104, {}},
+      {"objStarGet", 716, 104, {}},
       // Migrates older favourites before the first pair change refreshes the star.
       {"objUpdateFavs", 0, 0, {}},
       {"objGLOBALS", 0, 0, {}},

@@ -19,8 +19,8 @@
 namespace tv::testing {
 namespace {
 
-constexpr Point kStar{64, 700};
-constexpr Point kStarGet{64, 810};
+constexpr Point kStar{620, 104};
+constexpr Point kStarGet{716, 104};
 
 void writeFile(const std::string& name, const std::string& contents) {
   std::ofstream(workPath(name), std::ios::binary) << contents;

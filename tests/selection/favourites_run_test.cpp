@@ -67,11 +67,11 @@ class FavouritesRun : public ::testing::Test {
 TEST_F(FavouritesRun, StarRoundTripKeepsThePictureCounter) {
   write("savedata2.ini", "[imgcount]\ncount=5\n");
   const std::string script =
-      "60 tap 64 700\n"
+      "60 tap 620 104\n"
       "62 dump on.json\n"
-      "70 tap 64 700\n"
+      "70 tap 620 104\n"
       "72 dump off.json\n"
-      "80 tap 64 700\n"
+      "80 tap 620 104\n"
       "82 dump again.json\n";
   run(script, 83, "12:34");
   EXPECT_EQ(object(dump("on.json"), "objStar")["frame"], 1);
@@ -88,7 +88,7 @@ TEST_F(FavouritesRun, MigratedFavouritesListAndApply) {
   write("savedata.ini", "[favs]\n3and7=1\n5and2=1\n1and7=1\n2and2=0\n");
   write("savedata2.ini", "[fav]\nnum1=9@9@on\n[favcount]\ncount=1\n");
   const std::string script =
-      "60 tap 64 810\n"
+      "60 tap 716 104\n"
       "64 dump list.json\n"
       "64 shot list.png\n"
       // The third row, (1, 7), at y 162.
