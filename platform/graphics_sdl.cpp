@@ -498,7 +498,9 @@ class SdlGraphics final : public Graphics {
     backend_->renderer = nullptr;
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (ttfStarted_) TTF_Quit();
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem and the GL driver stay loaded until the process
+    // ends: unloading the driver leaves its allocations without symbols, and
+    // a later open would load it again for nothing.
   }
 
   bool init(const GraphicsOptions& options, std::string& error) {
@@ -514,7 +516,8 @@ class SdlGraphics final : public Graphics {
       error = "cannot start video: " + sdlError();
       return false;
     }
-    videoStarted_ = true;
+    static const bool glKeptLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)glKeptLoaded;
     int winW = options.roomWidth, winH = options.roomHeight;
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
@@ -1093,7 +1096,6 @@ class SdlGraphics final : public Graphics {
   std::shared_ptr<Backend> backend_;
   GraphicsOptions options_;
   bool headless_ = false;
-  bool videoStarted_ = false;
   bool ttfStarted_ = false;
   SDL_Window* window_ = nullptr;
   std::string rendererName_;
