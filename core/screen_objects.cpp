@@ -5,6 +5,7 @@
 #include "core/globals.hpp"
 #include "core/roster.hpp"
 #include "platform/graphics.hpp"
+#include "platform/runtime.hpp"
 
 namespace tv {
 
@@ -16,9 +17,17 @@ constexpr std::array<Offset, 8> kPromptOutline = {
     {{0, 2}, {0, -2}, {2, 0}, {-2, 0}, {2, -2}, {-2, -2}, {2, 2}, {-2, 2}}};
 
 constexpr Colour kNameInk = makeColour(34, 34, 34);
+constexpr double kLabelMargin = 10;
 
 void drawNameLabel(std::string_view font, double x, double y, std::string_view text) {
   drawOutlinedText(font, x, y, text, kNameOutline, kWhite, kNameInk);
+}
+
+// The widest a label may be drawn: a long name shrinks to fit the room.
+double labelScale(std::string_view font, std::string_view text) {
+  const double room = Runtime::current().roomWidth() - 2 * kLabelMargin;
+  const int width = gfx().textWidth(font, text);
+  return width > room ? room / width : 1.0;
 }
 
 }  // namespace
@@ -37,10 +46,11 @@ std::span<const Offset> promptOutline() {
 void drawOutlinedText(std::string_view font, double x, double y, std::string_view text,
                       std::span<const Offset> offsets, Colour outlineColour, Colour colour) {
   Graphics& g = gfx();
+  const double scale = labelScale(font, text);
   for (const Offset& o : offsets) {
-    g.drawText(font, x + o.dx, y + o.dy, text, outlineColour, 1, HAlign::Centre);
+    g.drawTextScaled(font, x + o.dx, y + o.dy, text, scale, outlineColour, 1, HAlign::Centre);
   }
-  g.drawText(font, x, y, text, colour, 1, HAlign::Centre);
+  g.drawTextScaled(font, x, y, text, scale, colour, 1, HAlign::Centre);
 }
 
 // [SECTION] Quit prompt ---------------------------------------------------------

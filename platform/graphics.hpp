@@ -91,6 +91,10 @@ class Graphics {
   // "#" is a line break.
   virtual void drawText(std::string_view font, double x, double y, std::string_view text,
                         Colour colour, double alpha = 1, HAlign align = HAlign::Left) = 0;
+  // Text at a scale on both axes, aligned on x as drawText aligns it.
+  virtual void drawTextScaled(std::string_view font, double x, double y, std::string_view text,
+                              double scale, Colour colour, double alpha = 1,
+                              HAlign align = HAlign::Left) = 0;
   virtual int textWidth(std::string_view font, std::string_view text) = 0;
   virtual int textHeight(std::string_view font, std::string_view text) = 0;
 

@@ -695,18 +695,25 @@ class SdlGraphics final : public Graphics {
 
   void drawText(std::string_view font, double x, double y, std::string_view text, Colour colour,
                 double alpha, HAlign align) override {
+    drawTextScaled(font, x, y, text, 1, colour, alpha, align);
+  }
+
+  void drawTextScaled(std::string_view font, double x, double y, std::string_view text,
+                      double scale, Colour colour, double alpha, HAlign align) override {
     TTF_Font* f = fontOf(font);
-    if (f == nullptr) return;
-    const int skip = TTF_FontLineSkip(f);
+    if (f == nullptr || scale <= 0) return;
+    const double skip = TTF_FontLineSkip(f) * scale;
     double lineY = y;
     for (const std::string& line : splitLines(text)) {
       const TextLine& tl = textLine(font, f, line);
       if (tl.texture != nullptr) {
+        const double w = tl.width * scale;
         double lx = x;
-        if (align == HAlign::Centre) lx = x - std::floor(tl.width / 2.0);
-        if (align == HAlign::Right) lx = x - tl.width;
+        if (align == HAlign::Centre) lx = x - std::floor(w / 2.0);
+        if (align == HAlign::Right) lx = x - w;
         const SDL_Rect src{0, 0, tl.width, tl.height};
-        copy(tl.texture, src, 0, 0, tl.width, tl.height, lx, lineY, 1, 1, 0, colour, alpha);
+        copy(tl.texture, src, 0, 0, tl.width, tl.height, lx, lineY, scale, scale, 0, colour,
+             alpha);
       }
       lineY += skip;
     }
