@@ -8,6 +8,7 @@
 
 #include "core/globals.hpp"
 #include "core/roster.hpp"
+#include "platform/graphics.hpp"
 
 namespace tv {
 namespace {
@@ -23,6 +24,7 @@ class ScreenObjectsTest : public ::testing::Test {
     runtime.registerKind("objPNameR", [] { return std::make_unique<objPName>(true); });
     Screen screen;
     screen.name = "test";
+    screen.background = kWhite;
     runtime.addScreen(screen);
     runtime.startScreen("test");
   }
@@ -87,6 +89,55 @@ TEST_F(ScreenObjectsTest, PickedNamesFollowTheShownPair) {
   EXPECT_EQ(right->text(), "");
   global.vornarg2 = 900;
   EXPECT_EQ(right->text(), "");
+}
+
+}  // namespace
+}  // namespace tv
+
+namespace tv {
+namespace {
+
+// Columns of the screen surface holding the label's ink in rows [top, bottom).
+std::pair<int, int> inkColumns(int top, int bottom) {
+  const auto pixels = gfx().readRegion(nullptr, 0, top, 768, bottom - top);
+  int left = 768, right = -1;
+  for (int y = 0; y < bottom - top; ++y) {
+    for (int x = 0; x < 768; ++x) {
+      const Rgba& p = pixels[static_cast<std::size_t>(y * 768 + x)];
+      if (p.r < 100 && p.g < 100 && p.b < 100) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return {left, right};
+}
+
+TEST_F(ScreenObjectsTest, ALongFusedNameShrinksToFitTheRoomAndAShortOneDoesNot) {
+  static std::unique_ptr<Graphics> graphics = [] {
+    GraphicsOptions options;
+    options.headless = true;
+    std::string error;
+    return Graphics::open(options, error);
+  }();
+  ASSERT_NE(graphics, nullptr);
+  runtime.create("objNameTxt", 384, 772);
+  const struct {
+    const char* name;
+    bool shrinks;
+  } cases[] = {{"Delrel  the Sage of the Rising Tide and of Ages", true}, {"Zarda", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    global.fusedname = c.name;
+    runtime.drawFrame();
+    const auto [left, right] = inkColumns(772, 840);
+    ASSERT_LE(left, right);
+    EXPECT_GE(left, 8);
+    EXPECT_LE(right, 760);
+    const int natural = gfx().textWidth("fontBigName", c.name);
+    EXPECT_EQ(right - left + 1 < 0.85 * natural, c.shrinks)
+        << right - left + 1 << " of " << natural;
+  }
 }
 
 }  // namespace
