@@ -2,11 +2,11 @@
 // each part routed to the layer images it belongs to.
 //
 // Index
-//   [layers]   layer names
 //   [body]     body parts (torso, limbs, clothing) and their layer routing
 //   [head]     head, neck, ears and face
 //   [hair]     hair shapes per style, fringe, level hair
 //   [extras]   facial hair, tails, wings, capes, toppers
+//   [power]    aura and chest gem of the transformed forms
 //   [draw]     drawLayer
 //   [accessory] cat, sunglasses, halo, mask
 #include "content/generator/character_parts.hpp"
@@ -15,69 +15,13 @@
 #include <array>
 #include <cmath>
 
+#include "content/generator/compose.hpp"
+
 namespace tv::artgen {
 
 using namespace draw;
 
 namespace {
-
-// [layers] ------------------------------------------------------------------
-
-constexpr const char* kLayerNames[] = {
-    "sprBackGroundImages",
-    "sprWings",
-    "sprTails",
-    "sprCapes",
-    "sprBackClothesR",
-    "sprBackClothesY",
-    "sprBackClothesB",
-    "sprBackSkin",
-    "sprBackShadow",
-    "sprBackLeftovers",
-    "sprBackHair",
-    "sprBackHairShadow",
-    "sprHairToppers",
-    "sprZerv1BackHair",
-    "sprZerv2BackHair",
-    "sprZerv3BackHair",
-    "sprClothesR",
-    "sprClothesY",
-    "sprClothesB",
-    "sprShadow",
-    "sprSkin",
-    "sprBaldHair",
-    "sprSkinShadow",
-    "sprZerv3BaldSkin",
-    "sprZerv3BaldShadow",
-    "sprFringeSkin",
-    "sprFringeHair",
-    "sprFringeSkinShadow",
-    "sprZerv2FringeSkin",
-    "sprZerv2FringeHair",
-    "sprZerv2FringeShadow",
-    "sprZerv3FringeSkin",
-    "sprZerv3FringeHair",
-    "sprZerv3FringeShadow",
-    "sprLeftovers",
-    "sprEyes",
-    "sprFullHair",
-    "sprFullHairShadow",
-    "sprZerv1FullHair",
-    "sprZerv2FullHair",
-    "sprZerv3FullHair",
-    "sprFacialHair",
-    "sprFacialHairShadow",
-    "sprZerv2FacialHair",
-    "sprZerv3FacialHair",
-    "sprFrontClothesR",
-    "sprFrontClothesY",
-    "sprFrontClothesB",
-    "sprFrontSkin",
-    "sprFrontHair",
-    "sprFrontShadow",
-    "sprFrontLeftovers",
-};
-static_assert(std::size(kLayerNames) == static_cast<std::size_t>(Layer::Count));
 
 constexpr Rgb kWhite{1, 1, 1};
 constexpr Rgb kShadowInk{0.16, 0.08, 0.26};  // cel shadow colour of the shadow layers
@@ -176,6 +120,7 @@ Body buildBody(int row) {
   b.metal = mix(rgb(t.accent ? t.accent : 0x8890A0), {1, 1, 1}, 0.35);
   const double armLen = (hip - top) * 0.92;
   const double armOut = f.armW * 0.5 + (t.build == Build::Beast ? 5 : 2);
+  const double cuff = f.strong ? 16 : 5;  // a form's cuffs are gauntlets
 
   // Far arm, half behind the torso; its hand is drawn with the head's skin.
   b.parts.push_back({Group::Main, garment, armShape(f, 1, armLen, armOut), 0.86});
@@ -183,8 +128,8 @@ Body buildBody(int row) {
     b.parts.push_back({Group::Main, trimRole,
                        [=](cairo_t* cr) {
                          const Point h = handCentre(f, 1, armLen, armOut);
-                         roundRectPath(cr, h.x - f.armW * 0.62, h.y - f.armW * 1.05, f.armW * 1.24,
-                                       5, 2);
+                         roundRectPath(cr, h.x - f.armW * 0.62, h.y - f.armW * 1.05 - cuff + 5,
+                                       f.armW * 1.24, cuff, 2);
                        },
                        trimGrey * 0.9});
   if (t.outfit == Outfit::Hoodie) {
@@ -315,14 +260,29 @@ Body buildBody(int row) {
                            legsRole == garment ? 0.8 : 1.0});
       break;
   }
-  if (f.strong && t.outfit != Outfit::Armour) {
-    for (int s = -1; s <= 1; s += 2)
-      b.parts.push_back({Group::Main, trimRole,
-                         blob({{f.cx + s * (sw - 14), top - 2},
-                               {f.cx + s * (sw + 6), top + 1},
-                               {f.cx + s * (sw + 8), top + 14},
-                               {f.cx + s * (sw - 8), top + 10}}),
-                         trimGrey});
+  std::vector<Part> nearPlates;
+  if (f.strong) {
+    // A transformed form is armoured: a belt with a plate, and two-tiered
+    // pauldrons (the near one over the arm, added last).
+    b.parts.push_back(
+        {Group::Main, legsRole, rrect(f.cx - hw * 1.02, hip - 9, hw * 2.04, 9, 3), 0.62});
+    b.parts.push_back({Group::Main, Role::Fixed, rrect(f.cx - 9, hip - 11, 18, 13, 4)});
+    for (int s = -1; s <= 1; s += 2) {
+      const Group g = s < 0 ? Group::Front : Group::Main;
+      std::vector<Part>& to = s < 0 ? nearPlates : b.parts;
+      to.push_back({g, trimRole,
+                    blob({{f.cx + s * (sw - 18), top - 4},
+                          {f.cx + s * (sw + 4), top - 3},
+                          {f.cx + s * (sw + 13), top + 10},
+                          {f.cx + s * (sw + 10), top + 20},
+                          {f.cx + s * (sw - 10), top + 12}}),
+                    trimGrey});
+      to.push_back({g, Role::Fixed,
+                    blob({{f.cx + s * (sw - 8), top + 10},
+                          {f.cx + s * (sw + 11), top + 14},
+                          {f.cx + s * (sw + 12), top + 25},
+                          {f.cx + s * (sw - 2), top + 22}})});
+    }
   }
   if (t.pattern == Pattern::Emblem || f.strong) {
     b.parts.push_back(
@@ -335,14 +295,15 @@ Body buildBody(int row) {
     b.parts.push_back({Group::Front, trimRole,
                        [=](cairo_t* cr) {
                          const Point h = handCentre(f, -1, armLen, armOut);
-                         roundRectPath(cr, h.x - f.armW * 0.62, h.y - f.armW * 1.05, f.armW * 1.24,
-                                       5, 2);
+                         roundRectPath(cr, h.x - f.armW * 0.62, h.y - f.armW * 1.05 - cuff + 5,
+                                       f.armW * 1.24, cuff, 2);
                        },
                        trimGrey});
   {
     const Point h = handCentre(f, -1, armLen, armOut);
     b.parts.push_back({Group::Front, skin, oval(h.x, h.y, f.armW * 0.62, f.armW * 0.58)});
   }
+  b.parts.insert(b.parts.end(), nearPlates.begin(), nearPlates.end());
   return b;
 }
 
@@ -934,6 +895,19 @@ HairShapes hairShapes(const Figure& f, Hair style, int row) {
       break;
     }
   }
+  if (f.strong && style != Hair::Bald) {
+    // A transformed form's hair stands up behind its style in swept points.
+    std::vector<Point> flare = {H(f, 0.9, 0.05)};
+    const int n = 7;
+    for (int i = 0; i <= 2 * n; ++i) {
+      const double a = -0.3 - (M_PI - 0.6) * i / (2 * n);
+      const double r = i % 2 ? 1.0 : 1.62 + 0.18 * jit(row, 60 + i) - 0.25 * std::abs(std::cos(a));
+      const double sweep = i % 2 ? 0 : 0.22 * std::cos(a);
+      flare.push_back(H(f, std::cos(a) * r + sweep, -0.15 + std::sin(a) * r * 1.05));
+    }
+    flare.push_back(H(f, -0.9, 0.05));
+    h.back.insert(h.back.begin(), poly(flare));
+  }
   if (f.strong) {
     // A transformed form wears its hair fuller and lifted.
     const double k = 1.14, cx = f.headCx, cy = f.headCy + f.headRy * 0.2;
@@ -1432,6 +1406,71 @@ void skinShade(cairo_t* cr, const Figure& f, const Traits& t, const std::vector<
   for (const Shape& h : hair) stroke(cr, h, kInk, 1.6);
 }
 
+// [power] -------------------------------------------------------------------
+
+// The glow colour of a transformed form: its brightest accent, lightened.
+Rgb auraOf(const Traits& t) {
+  const std::uint32_t c = uses(t.xcolor) ? t.xcolor : uses(t.color) ? t.color : 0xF0C030;
+  return mix(rgb(c), kWhite, 0.3);
+}
+
+// A glow around a transformed form's silhouette, with flames rising from it
+// and a few sparks.
+void drawAura(cairo_t* cr, const Figure& f, const Traits& t) {
+  const Rgb c = auraOf(t);
+  std::vector<Shape> silhouette;
+  for (const Part& p : buildBody(f.row).parts) silhouette.push_back(p.shape);
+  for (const Shape& s : headParts(f, t)) silhouette.push_back(s);
+  for (int i = 0; i < 9; ++i) {
+    // Flame tongues around the head and shoulders, leaning outwards.
+    const double u = -1.0 + 2.0 * i / 8, tall = 0.7 + 0.5 * jit(f.row, 70 + i);
+    const double bx = f.cx + u * (f.shoulderW * 0.62), by = f.shoulderY + 10 - (1 - u * u) * 40;
+    const double tipX = bx + u * 22, tipY = by - f.headRy * 1.7 * tall;
+    silhouette.push_back(blob({{bx - 13, by + 6},
+                               {tipX - 3, tipY + 20},
+                               {tipX, tipY},
+                               {tipX + 4, tipY + 22},
+                               {bx + 13, by + 6}}));
+  }
+  const double widths[] = {30, 18, 9};
+  const double alphas[] = {0.22, 0.3, 0.42};
+  for (int k = 0; k < 3; ++k) {
+    cairo_push_group(cr);
+    for (const Shape& s : silhouette) {
+      fill(cr, s, mix(c, kWhite, 0.2 * k));
+      stroke(cr, s, mix(c, kWhite, 0.2 * k), widths[k]);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alphas[k]);
+  }
+  for (int i = 0; i < 7; ++i) {
+    const double x = f.cx + (jit(f.row, 80 + i) - 0.5) * 200;
+    const double y = f.headCy - f.headRy + jit(f.row, 90 + i) * (f.hipY - f.headCy + f.headRy);
+    const double r = 3 + 3 * jit(f.row, 100 + i);
+    const Shape spark = poly({{x, y - 2.6 * r},
+                              {x + 0.6 * r, y - 0.6 * r},
+                              {x + 2.6 * r, y},
+                              {x + 0.6 * r, y + 0.6 * r},
+                              {x, y + 2.6 * r},
+                              {x - 0.6 * r, y + 0.6 * r},
+                              {x - 2.6 * r, y},
+                              {x - 0.6 * r, y - 0.6 * r}});
+    fill(cr, spark, mix(c, kWhite, 0.5), 0.85);
+  }
+}
+
+// The glowing gem on a transformed form's chest.
+void drawPowerGem(cairo_t* cr, const Figure& f, const Traits& t) {
+  const Rgb c = auraOf(t);
+  const double x = f.cx, y = f.shoulderY + (f.waistY - f.shoulderY) * 0.45;
+  fill(cr, oval(x, y, 11, 11), c, 0.35);
+  const Shape gem = poly({{x, y - 8}, {x + 7, y}, {x, y + 8}, {x - 7, y}});
+  fill(cr, gem, c);
+  shadeIn(cr, gem, shade(c, 0.6), 0.8, 3, 3);
+  fill(cr, oval(x - 2, y - 3, 2, 2.4), kWhite, 0.9);
+  stroke(cr, gem, kInk, 1.6);
+}
+
 void drawLayerImpl(cairo_t* cr, Layer layer, int row) {
   const Traits& t = traits(row);
   const Figure f = figureFor(row);
@@ -1447,6 +1486,7 @@ void drawLayerImpl(cairo_t* cr, Layer layer, int row) {
   const Rgb metalColour = mix(rgb(t.accent ? t.accent : 0x8890A0), kWhite, 0.35);
   switch (layer) {
     case Layer::BackGroundImages:
+      if (f.strong) drawAura(cr, f, t);
       fill(cr, oval(f.cx, f.footY - 1, f.hipW * 0.9 + 10, 7), {0.05, 0.03, 0.12}, 0.28);
       break;
     case Layer::Wings:
@@ -1631,6 +1671,7 @@ void drawLayerImpl(cairo_t* cr, Layer layer, int row) {
         for (const Shape& s : headParts(f, t)) solid(cr, s, metalColour, 1.8);
       }
       drawFace(cr, f, t, 0);
+      if (f.strong) drawPowerGem(cr, f, t);
       break;
     }
     case Layer::Eyes:
@@ -1654,10 +1695,6 @@ void drawLayerImpl(cairo_t* cr, Layer layer, int row) {
 }
 
 }  // namespace
-
-const char* layerName(Layer l) {
-  return kLayerNames[static_cast<int>(l)];
-}
 
 void drawLayer(cairo_t* cr, Layer layer, int row) {
   if (!isDrawable(row)) return;
@@ -1706,63 +1743,17 @@ void drawSunglasses(cairo_t* cr, int row) {
   }
 }
 
-namespace {
-// Inverse of the wing placement for a left row 90: where frame `row` must
-// hold a point so that it lands on `target` of that right character.
-struct WingMap {
-  double scale, ox, oy;
-};
-WingMap wingMapFrom90(int right) {
-  const Box lw = wingBox(figureFor(90)), rw = wingBox(figureFor(right));
-  const Box lh = hairBox(figureFor(90)), rh = hairBox(figureFor(right));
-  const Box rhead = headBox(figureFor(right));
-  double ss = lw.w, sx = lw.x, sy = lw.y, ts = rw.w, tx = rw.x, ty = rw.y;
-  if (right == 32) {
-    ts += 30;
-    tx -= 7;
-    ty -= 7;
-    sx += 25;
-    sy += 15;
-  }
-  if (right == 84) {
-    ts = rhead.w;
-    tx = rhead.x;
-    sx = lh.x;
-    sy = lh.y;
-  }
-  if (right == 69 || right == 90) {
-    ss = lh.w;
-    sx = lh.x;
-    sy = lh.y;
-    ts = rh.w;
-    tx = rh.x;
-    ty = rh.y;
-  }
-  if (right == 90) {
-    ss += 7;
-    sx -= 7;
-    sy -= 10;
-  }
-  if (right == 107) {
-    tx += 2;
-    ty += 2;
-    ts -= 5;
-  }
-  const double s = ts / ss;
-  return {s, tx - sx * s, ty - sy * s};
-}
-}  // namespace
-
 void drawHalo(cairo_t* cr, int row) {
   if (!isDrawable(row)) return;
   const Figure f = figureFor(row);
-  const WingMap m = wingMapFrom90(row);
-  if (m.scale <= 0) return;
-  // The halo floats above this character's head once placed.
+  // The halo is placed like the wings of a left row 90; it floats above this
+  // character's head once placed.
+  const Place m = wingPlace(figureBoxes(90), figureBoxes(row), 90, row);
+  if (m.sx <= 0) return;
   const double tx = f.headCx, ty = f.headCy - f.headRy - 9;
   cairo_save(cr);
-  cairo_translate(cr, (tx - m.ox) / m.scale, (ty - m.oy) / m.scale);
-  cairo_scale(cr, 1 / m.scale, 1 / m.scale);
+  cairo_translate(cr, (tx - m.x) / m.sx, (ty - m.y) / m.sx);
+  cairo_scale(cr, 1 / m.sx, 1 / m.sx);
   const double rx = f.headRx * 0.8, ry = f.headRx * 0.22;
   Shape ring = [=](cairo_t* c) {
     ellipsePath(c, 0, 0, rx, ry);

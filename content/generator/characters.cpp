@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/generator/compose.hpp"
+
 namespace tv::artgen {
 
 namespace {
@@ -13,9 +15,10 @@ namespace {
 constexpr int kNotOffered[] = {23,  28,  30,  37,  41,  58,  86,  87,  89,  98,  107,
                                110, 111, 112, 113, 115, 122, 123, 124, 125, 126, 127,
                                128, 129, 130, 131, 132, 133, 134, 135, 136};
-constexpr int kForms[][2] = {{31, 126},  {32, 130},  {33, 133},  {36, 134},  {38, 128},  {61, 124},
-                             {78, 127},  {79, 131},  {96, 107},  {97, 98},   {100, 132}, {103, 136},
-                             {109, 110}, {114, 115}, {118, 125}, {120, 123}, {121, 122}};
+constexpr int kForms[][3] = {  // base, form, lowest level that transforms
+    {31, 126, 1},  {32, 130, 1},  {33, 133, 1},  {36, 134, 1},  {38, 128, 1},  {61, 124, 1},
+    {78, 127, 1},  {79, 131, 1},  {96, 107, 1},  {97, 98, 1},   {100, 132, 1}, {103, 136, 1},
+    {109, 110, 1}, {114, 115, 2}, {118, 125, 1}, {120, 123, 1}, {121, 122, 1}};
 constexpr int kBald[] = {1,  3,  6,  7,   9,   10,  11,  12,  13,  15,  16,  17,  19, 20, 21, 22,
                          23, 24, 25, 26,  27,  28,  35,  37,  41,  42,  45,  49,  51, 52, 53, 54,
                          57, 58, 59, 60,  62,  63,  64,  67,  69,  70,  72,  73,  74, 76, 77, 80,
@@ -75,6 +78,11 @@ int baseOfForm(int row) {
 int formOf(int row) {
   for (const auto& p : kForms)
     if (p[0] == row) return p[1];
+  return 0;
+}
+int formLevel(int row) {
+  for (const auto& p : kForms)
+    if (p[0] == row) return p[2];
   return 0;
 }
 bool isBaldListed(int row) {
@@ -176,6 +184,23 @@ void paletteText(int row, char* out, int size) {
     n += std::snprintf(out + n, static_cast<std::size_t>(std::max(0, size - n)), "%s%u,%u,%u",
                        i ? "@" : "", (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
   }
+}
+
+RowBoxes figureBoxes(int row) {
+  const Figure f = figureFor(row);
+  const Box hair = hairBox(f), head = headBox(f), tail = tailBox(f), wing = wingBox(f),
+            cape = capeBox(f);
+  const Point fo = facialOrigin(f);
+  char palette[160];
+  paletteText(isOffered(row) ? row : (baseOfForm(row) ? baseOfForm(row) : row), palette,
+              sizeof palette);
+  return {{hair.w, hair.x, hair.y, hair.h},
+          {head.w, head.x, head.y, head.h},
+          {tail.w, tail.x, tail.y},
+          {wing.w, wing.x, wing.y},
+          {static_cast<int>(fo.x), static_cast<int>(fo.y)},
+          {cape.w, cape.x, cape.y, cape.h},
+          palette};
 }
 
 }  // namespace tv::artgen

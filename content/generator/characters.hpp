@@ -91,6 +91,7 @@ bool isForm(int row);
 bool isDrawable(int row);     // offered or form
 int baseOfForm(int row);      // the transformable row a form replaces, else 0
 int formOf(int row);          // the form of a transformable row, else 0
+int formLevel(int row);       // the lowest level at which it takes its form, else 0
 bool isBaldListed(int row);   // hair drawn in full colour when on the left
 bool hasTintedHair(int row);  // not bald-listed and not row 84
 

@@ -5,18 +5,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "content/generator/characters.hpp"
+
 namespace tv::artgen {
 
 namespace {
-
-constexpr int kFormTable[][3] = {  // base, form, lowest level
-    {31, 126, 1},  {32, 130, 1},  {33, 133, 1},  {36, 134, 1},  {38, 128, 1},  {61, 124, 1},
-    {78, 127, 1},  {79, 131, 1},  {96, 107, 1},  {97, 98, 1},   {100, 132, 1}, {103, 136, 1},
-    {109, 110, 1}, {114, 115, 2}, {118, 125, 1}, {120, 123, 1}, {121, 122, 1}};
-constexpr int kBaldRows[] = {
-    1,  3,  6,  7,  9,  10, 11, 12, 13, 15,  16,  17,  19,  20,  21,  22,  23,  24,  25, 26, 27,
-    28, 35, 37, 41, 42, 45, 49, 51, 52, 53,  54,  57,  58,  59,  60,  62,  63,  64,  67, 69, 70,
-    72, 73, 74, 76, 77, 80, 83, 85, 93, 101, 104, 105, 106, 108, 116, 117, 118, 119, 125};
 
 struct Rgb {
   int r, g, b;
@@ -40,10 +33,6 @@ std::array<Rgb, 7> parsePalette(const std::string& text) {
   return out;
 }
 
-struct Place {
-  double x = 0, y = 0, sx = 1, sy = 1;
-};
-
 struct Draw {
   cairo_t* cr;
   const ComposeInput& in;
@@ -59,6 +48,9 @@ struct Draw {
     if (!(c == Rgb{255, 255, 255})) {
       const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
       tinted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+      double dsx = 1, dsy = 1;  // a finer frame keeps its frame units
+      cairo_surface_get_device_scale(src, &dsx, &dsy);
+      cairo_surface_set_device_scale(tinted, dsx, dsy);
       cairo_surface_flush(src);
       const unsigned char* s = cairo_image_surface_get_data(src);
       unsigned char* d = cairo_image_surface_get_data(tinted);
@@ -88,78 +80,17 @@ struct Draw {
   }
 };
 
-bool inList(const int* b, const int* e, int v) {
-  return std::find(b, e, v) != e;
-}
-
 }  // namespace
 
 bool isTransformable(int row) {
-  for (const auto& f : kFormTable)
-    if (f[0] == row) return true;
-  return false;
+  return formOf(row) != 0;
 }
 
 int transformedForm(int row, int level) {
-  if (level <= 0) return row;
-  for (const auto& f : kFormTable)
-    if (f[0] == row && level >= f[2]) return f[1];
-  return row;
+  return level > 0 && formOf(row) && level >= formLevel(row) ? formOf(row) : row;
 }
 
-void composeFusion(cairo_t* cr, const ComposeInput& in, double px, double py) {
-  const int level = in.level;
-  // Palette resolve on the picked rows.
-  const RowBoxes L0 = in.boxes(in.left), R0 = in.boxes(in.right);
-  const auto lp = parsePalette(L0.palette), rp = parsePalette(R0.palette);
-  std::array<Rgb, 6> col{};
-  for (int i = 0; i < 6; ++i) col[static_cast<std::size_t>(i)] = lp[static_cast<std::size_t>(i)];
-  if (level >= 1) {
-    col[Main] = {255, 255, 114};
-    col[Eye] = {25, 255, 160};
-  }
-  for (int i : {Belly, Shell, Color, XColor})
-    if (col[static_cast<std::size_t>(i)] == kPlaceholder[i])
-      col[static_cast<std::size_t>(i)] = rp[static_cast<std::size_t>(i)];
-  if (level == 0 && col[Main] == kPlaceholder[Main]) col[Main] = rp[Main];
-  if (level == 0 && col[Main] == kPlaceholder[Main]) col[Main] = {24, 24, 24};
-  if (level == 0 && col[Eye] == kPlaceholder[Eye]) col[Eye] = {12, 12, 12};
-
-  // Form substitution and bald flags.
-  const int left = transformedForm(in.left, level), right = transformedForm(in.right, level);
-  const bool korvani = left != in.left;
-  const bool bald1 = inList(std::begin(kBaldRows), std::end(kBaldRows), left) || left == 84;
-  const bool bald2 = inList(std::begin(kBaldRows), std::end(kBaldRows), right);
-  const RowBoxes L = in.boxes(left), R = in.boxes(right);
-
-  // Hair placement.
-  Place hair;
-  hair.sx = hair.sy = static_cast<double>(R.head[0]) / L.hair[0];
-  hair.x = R.head[1] - L.hair[1] * hair.sx;
-  hair.y = R.head[2] - L.hair[2] * hair.sx;
-  if (hair.sx != 0) {
-    const double mapped = R.head[2] + L.hair[3] * hair.sx, bottom = R.head[2] + R.head[3];
-    if (mapped > bottom) hair.y -= mapped - bottom;
-  }
-  auto map = [](double ss, double sx, double sy, double ts, double tx, double ty) {
-    Place p;
-    p.sx = p.sy = ts / ss;
-    p.x = tx - sx * p.sx;
-    p.y = ty - sy * p.sx;
-    return p;
-  };
-  Place cape;
-  cape.sx = static_cast<double>(R.cape[0]) / L.cape[0];
-  cape.sy = static_cast<double>(R.cape[3]) / L.cape[3];
-  cape.x = R.cape[1] - L.cape[1] * cape.sx;
-  cape.y = R.cape[2] - L.cape[2] * cape.sy;
-  double ts = R.tail[0], tx = R.tail[1], ty = R.tail[2];
-  if (right == 70) {
-    tx += 4;
-    ty += 4;
-    ts -= 15;
-  }
-  const Place tail = map(L.tail[0], L.tail[1], L.tail[2], ts, tx, ty);
+Place wingPlace(const RowBoxes& L, const RowBoxes& R, int left, int right) {
   double wss = L.wing[0], wsx = L.wing[1], wsy = L.wing[2];
   double wts = R.wing[0], wtx = R.wing[1], wty = R.wing[2];
   if (right == 32) {
@@ -197,7 +128,64 @@ void composeFusion(cairo_t* cr, const ComposeInput& in, double px, double py) {
     wty += 2;
     wts -= 5;
   }
-  const Place wing = map(wss, wsx, wsy, wts, wtx, wty);
+  const double s = wts / wss;
+  return {wtx - wsx * s, wty - wsy * s, s, s};
+}
+
+void composeFusion(cairo_t* cr, const ComposeInput& in, double px, double py) {
+  const int level = in.level;
+  // Palette resolve on the picked rows.
+  const RowBoxes L0 = in.boxes(in.left), R0 = in.boxes(in.right);
+  const auto lp = parsePalette(L0.palette), rp = parsePalette(R0.palette);
+  std::array<Rgb, 6> col{};
+  for (int i = 0; i < 6; ++i) col[static_cast<std::size_t>(i)] = lp[static_cast<std::size_t>(i)];
+  if (level >= 1) {
+    col[Main] = {255, 255, 114};
+    col[Eye] = {25, 255, 160};
+  }
+  for (int i : {Belly, Shell, Color, XColor})
+    if (col[static_cast<std::size_t>(i)] == kPlaceholder[i])
+      col[static_cast<std::size_t>(i)] = rp[static_cast<std::size_t>(i)];
+  if (level == 0 && col[Main] == kPlaceholder[Main]) col[Main] = rp[Main];
+  if (level == 0 && col[Main] == kPlaceholder[Main]) col[Main] = {24, 24, 24};
+  if (level == 0 && col[Eye] == kPlaceholder[Eye]) col[Eye] = {12, 12, 12};
+
+  // Form substitution and bald flags.
+  const int left = transformedForm(in.left, level), right = transformedForm(in.right, level);
+  const bool korvani = left != in.left;
+  const bool bald1 = !hasTintedHair(left);
+  const bool bald2 = isBaldListed(right);
+  const RowBoxes L = in.boxes(left), R = in.boxes(right);
+
+  // Hair placement.
+  Place hair;
+  hair.sx = hair.sy = static_cast<double>(R.head[0]) / L.hair[0];
+  hair.x = R.head[1] - L.hair[1] * hair.sx;
+  hair.y = R.head[2] - L.hair[2] * hair.sx;
+  if (hair.sx != 0) {
+    const double mapped = R.head[2] + L.hair[3] * hair.sx, bottom = R.head[2] + R.head[3];
+    if (mapped > bottom) hair.y -= mapped - bottom;
+  }
+  auto map = [](double ss, double sx, double sy, double ts, double tx, double ty) {
+    Place p;
+    p.sx = p.sy = ts / ss;
+    p.x = tx - sx * p.sx;
+    p.y = ty - sy * p.sx;
+    return p;
+  };
+  Place cape;
+  cape.sx = static_cast<double>(R.cape[0]) / L.cape[0];
+  cape.sy = static_cast<double>(R.cape[3]) / L.cape[3];
+  cape.x = R.cape[1] - L.cape[1] * cape.sx;
+  cape.y = R.cape[2] - L.cape[2] * cape.sy;
+  double ts = R.tail[0], tx = R.tail[1], ty = R.tail[2];
+  if (right == 70) {
+    tx += 4;
+    ty += 4;
+    ts -= 15;
+  }
+  const Place tail = map(L.tail[0], L.tail[1], L.tail[2], ts, tx, ty);
+  const Place wing = wingPlace(L, R, left, right);
   double fsx = L.facial[0], fsy = L.facial[1], ftx = R.facial[0], fty = R.facial[1];
   if (right == 53) {
     fty -= 1;

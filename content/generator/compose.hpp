@@ -27,6 +27,17 @@ struct ComposeInput {
   std::function<cairo_surface_t*(const std::string& image, int frame)> frame;
 };
 
+// The boxes and palette of a row measured from its figure geometry, as the
+// roster data holds them (forms take their base's palette).
+RowBoxes figureBoxes(int row);
+
+// Where an image of the left row lands on the right row's frame: offset and
+// scale.
+struct Place {
+  double x = 0, y = 0, sx = 1, sy = 1;
+};
+Place wingPlace(const RowBoxes& L, const RowBoxes& R, int left, int right);
+
 // Draws the fused picture with the art's top-left at (x, y), unscaled.
 void composeFusion(cairo_t* cr, const ComposeInput& in, double x, double y);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/generator/art_writer.hpp"
+#include "content/generator/draw_helpers.hpp"
 
 namespace tv::artgen {
 
@@ -12,16 +13,7 @@ namespace {
 
 constexpr int kRoomWidth = 768;
 constexpr int kRoomHeight = 1280;
-constexpr double kPi = 3.14159265358979323846;
-
-void roundedRect(cairo_t* c, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(c);
-  cairo_arc(c, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(c, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(c, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(c, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(c);
-}
+using namespace ui;
 
 // A head-and-shoulders figure centred on (cx, cy): a face under a cap of
 // hair with `spikes` tufts, in one hue (darker hair, lighter face).
@@ -67,12 +59,8 @@ void silhouette(cairo_t* c, double cx, double cy, double r, int spikes, double r
 void drawNotice(cairo_t* c, bool lookAlike, int w, int h) {
   cairo_set_antialias(c, CAIRO_ANTIALIAS_GOOD);
   roundedRect(c, 6, 6, w - 12, h - 12, 36);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(fill, 0, 0.20, 0.22, 0.36);
-  cairo_pattern_add_color_stop_rgb(fill, 1, 0.09, 0.10, 0.19);
-  cairo_set_source(c, fill);
+  verticalGradient(c, 0, h, {0.20, 0.22, 0.36}, {0.09, 0.10, 0.19});
   cairo_fill_preserve(c);
-  cairo_pattern_destroy(fill);
   cairo_set_line_width(c, 8);
   cairo_set_source_rgb(c, 0.96, 0.80, 0.30);
   cairo_stroke(c);

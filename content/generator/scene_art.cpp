@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "content/generator/art_writer.hpp"
+#include "content/generator/draw_helpers.hpp"
 
 namespace tv::artgen {
 
@@ -24,23 +25,15 @@ namespace {
 
 // [SECTION] Drawing helpers ----------------------------------------------------
 
-constexpr double kPi = 3.14159265358979323846;
+using draw::mix;
+using draw::polyPath;
+using draw::Rgb;
+using draw::rgb;
+using ui::kPi;
+using ui::setRgb;
 
-struct Rgb {
-  double r, g, b;
-};
-constexpr Rgb rgb(int r, int g, int b) {
-  return {r / 255.0, g / 255.0, b / 255.0};
-}
-Rgb mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-void colour(cairo_t* cr, Rgb c, double a = 1) {
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
-}
-
-// Deterministic numbers for scattering details.
+// Deterministic numbers for scattering details. Draw them in separate
+// statements: the order of a call's arguments is left to the compiler.
 class Rng {
  public:
   explicit Rng(std::uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 1) {}
@@ -62,14 +55,42 @@ void addStops(cairo_pattern_t* p, Stops stops, double alpha = 1) {
   for (const auto& [t, c] : stops) cairo_pattern_add_color_stop_rgba(p, t, c.r, c.g, c.b, alpha);
 }
 
-// Fills a rectangle with a vertical gradient.
-void vertical(cairo_t* cr, double x, double y, double w, double h, Stops stops) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+// Fills the current path with a linear gradient from (x0, y0) to (x1, y1).
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Stops stops) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
   addStops(p, stops);
   cairo_set_source(cr, p);
-  cairo_rectangle(cr, x, y, w, h);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
+}
+
+// Paints everything with a radial gradient.
+void paintRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                 Stops stops) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+  addStops(p, stops);
+  cairo_set_source(cr, p);
+  cairo_paint(cr);
+  cairo_pattern_destroy(p);
+}
+
+// Fills a rectangle or an ellipse in one colour.
+void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, double a = 1) {
+  setRgb(cr, c, a);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill(cr);
+}
+void ellipse(cairo_t* cr, double x, double y, double rx, double ry);
+void fillEllipse(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double a = 1) {
+  setRgb(cr, c, a);
+  ellipse(cr, x, y, rx, ry);
+  cairo_fill(cr);
+}
+
+// Fills a rectangle with a vertical gradient.
+void vertical(cairo_t* cr, double x, double y, double w, double h, Stops stops) {
+  cairo_rectangle(cr, x, y, w, h);
+  fillLinear(cr, 0, y, 0, y + h, stops);
 }
 
 // A soft round glow fading to nothing at radius r.
@@ -85,7 +106,7 @@ void glow(cairo_t* cr, double x, double y, double r, Rgb c, double alpha) {
 }
 
 void disc(cairo_t* cr, double x, double y, double r, Rgb c, double a = 1) {
-  colour(cr, c, a);
+  setRgb(cr, c, a);
   cairo_arc(cr, x, y, r, 0, 2 * kPi);
   cairo_fill(cr);
 }
@@ -140,12 +161,7 @@ void ridge(cairo_t* cr, Rng& rng, double w, double bottom, double base, double a
   }
   cairo_line_to(cr, w, bottom);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, base - amplitude, 0, bottom);
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, low.r, low.g, low.b);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillLinear(cr, 0, base - amplitude, 0, bottom, {{0, top}, {1, low}});
 }
 
 // Smooth rolling hills from a sum of waves.
@@ -160,12 +176,7 @@ void hills(cairo_t* cr, double w, double bottom, double base, double amplitude, 
   }
   cairo_line_to(cr, w, bottom);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, base - amplitude, 0, bottom);
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, low.r, low.g, low.b);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillLinear(cr, 0, base - amplitude, 0, bottom, {{0, top}, {1, low}});
 }
 
 void stars(cairo_t* cr, Rng& rng, double w, double h, int count, Rgb c) {
@@ -198,8 +209,23 @@ void cloud(cairo_t* cr, Rng& rng, double x, double y, double w, double h, Rgb li
   for (int i = 0; i < lobes; ++i) rng.unit();
 }
 
+struct Span {
+  double lo, hi;
+};
+
+// `count` clouds scattered over the given ranges of position and size. Each
+// cloud draws its height first, then its width, y and x.
+void cloudBank(cairo_t* cr, Rng& rng, int count, Span x, Span y, Span w, Span h, Rgb lit, Rgb shade,
+               double alpha) {
+  for (int i = 0; i < count; ++i) {
+    const double ch = rng.range(h.lo, h.hi), cw = rng.range(w.lo, w.hi);
+    const double cy = rng.range(y.lo, y.hi), cx = rng.range(x.lo, x.hi);
+    cloud(cr, rng, cx, cy, cw, ch, lit, shade, alpha);
+  }
+}
+
 void pine(cairo_t* cr, double x, double base, double height, Rgb c, double a = 1) {
-  colour(cr, c, a);
+  setRgb(cr, c, a);
   const double w = height * 0.38;
   cairo_rectangle(cr, x - w * 0.06, base - height * 0.15, w * 0.12, height * 0.15);
   cairo_fill(cr);
@@ -207,10 +233,7 @@ void pine(cairo_t* cr, double x, double base, double height, Rgb c, double a = 1
     const double top = base - height + tier * height * 0.2;
     const double bottom = top + height * 0.38;
     const double half = w * (0.35 + tier * 0.2);
-    cairo_move_to(cr, x, top);
-    cairo_line_to(cr, x + half, bottom);
-    cairo_line_to(cr, x - half, bottom);
-    cairo_close_path(cr);
+    polyPath(cr, {{x, top}, {x + half, bottom}, {x - half, bottom}});
     cairo_fill(cr);
   }
 }
@@ -218,12 +241,11 @@ void pine(cairo_t* cr, double x, double base, double height, Rgb c, double a = 1
 // A broad tree: trunk and a crown of lobes, with a lighter top.
 void leafyTree(cairo_t* cr, Rng& rng, double x, double base, double height, Rgb trunk, Rgb dark,
                Rgb light) {
-  colour(cr, trunk);
-  cairo_move_to(cr, x - height * 0.05, base);
-  cairo_line_to(cr, x - height * 0.025, base - height * 0.55);
-  cairo_line_to(cr, x + height * 0.025, base - height * 0.55);
-  cairo_line_to(cr, x + height * 0.05, base);
-  cairo_close_path(cr);
+  setRgb(cr, trunk);
+  polyPath(cr, {{x - height * 0.05, base},
+                {x - height * 0.025, base - height * 0.55},
+                {x + height * 0.025, base - height * 0.55},
+                {x + height * 0.05, base}});
   cairo_fill(cr);
   const double cy = base - height * 0.68, r = height * 0.3;
   for (int i = 0; i < 6; ++i) {
@@ -245,11 +267,10 @@ void rays(cairo_t* cr, Rng& rng, double cx, double cy, int count, double inner, 
     const double a = 2 * kPi * i / count + rng.range(-0.05, 0.05);
     const double spread = width * rng.range(0.4, 1.2) / outer;
     const double r0 = inner * rng.range(0.8, 1.4);
-    colour(cr, c, alpha * rng.range(0.4, 1));
-    cairo_move_to(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
-    cairo_line_to(cr, cx + std::cos(a - spread) * outer, cy + std::sin(a - spread) * outer);
-    cairo_line_to(cr, cx + std::cos(a + spread) * outer, cy + std::sin(a + spread) * outer);
-    cairo_close_path(cr);
+    setRgb(cr, c, alpha * rng.range(0.4, 1));
+    polyPath(cr, {{cx + std::cos(a) * r0, cy + std::sin(a) * r0},
+                  {cx + std::cos(a - spread) * outer, cy + std::sin(a - spread) * outer},
+                  {cx + std::cos(a + spread) * outer, cy + std::sin(a + spread) * outer}});
     cairo_fill(cr);
   }
 }
@@ -258,7 +279,7 @@ void rays(cairo_t* cr, Rng& rng, double cx, double cy, int count, double inner, 
 void tiledFloor(cairo_t* cr, double w, double y0, double y1, Rgb far, Rgb near, Rgb line,
                 int columns, int rows) {
   vertical(cr, 0, y0, w, y1 - y0, {{0, far}, {1, near}});
-  colour(cr, line, 0.55);
+  setRgb(cr, line, 0.55);
   cairo_set_line_width(cr, 1.5);
   const double vx = w / 2, vy = y0 - (y1 - y0) * 1.2;
   for (int i = -columns; i <= 2 * columns; ++i) {
@@ -288,9 +309,7 @@ void crowd(cairo_t* cr, Rng& rng, double w, double y0, double y1, double size) {
     for (double x = rng.range(-size, 0); x < w + size; x += size * rng.range(0.9, 1.2)) {
       const Rgb shirt = mix(rgb(20, 20, 30), shirts[static_cast<int>(rng.unit() * 7) % 7], shade);
       const Rgb skin = mix(rgb(20, 20, 30), skins[static_cast<int>(rng.unit() * 3) % 3], shade);
-      colour(cr, shirt);
-      ellipse(cr, x, y + size * 0.55, size * 0.5, size * 0.4);
-      cairo_fill(cr);
+      fillEllipse(cr, x, y + size * 0.55, size * 0.5, size * 0.4, shirt);
       disc(cr, x, y, size * 0.3, skin);
     }
   }
@@ -311,16 +330,15 @@ void softMist(cairo_t* cr, double w, double y, double h, Rgb c, double alpha) {
 void sparkles(cairo_t* cr, Rng& rng, double x0, double y0, double w, double h, int count, Rgb c) {
   for (int i = 0; i < count; ++i) {
     const double x = x0 + rng.range(0, w), y = y0 + rng.range(0, h), r = rng.range(2, 7);
-    colour(cr, c, rng.range(0.5, 1));
-    cairo_move_to(cr, x, y - r);
-    cairo_line_to(cr, x + r * 0.22, y - r * 0.22);
-    cairo_line_to(cr, x + r, y);
-    cairo_line_to(cr, x + r * 0.22, y + r * 0.22);
-    cairo_line_to(cr, x, y + r);
-    cairo_line_to(cr, x - r * 0.22, y + r * 0.22);
-    cairo_line_to(cr, x - r, y);
-    cairo_line_to(cr, x - r * 0.22, y - r * 0.22);
-    cairo_close_path(cr);
+    setRgb(cr, c, rng.range(0.5, 1));
+    polyPath(cr, {{x, y - r},
+                  {x + r * 0.22, y - r * 0.22},
+                  {x + r, y},
+                  {x + r * 0.22, y + r * 0.22},
+                  {x, y + r},
+                  {x - r * 0.22, y + r * 0.22},
+                  {x - r, y},
+                  {x - r * 0.22, y - r * 0.22}});
     cairo_fill(cr);
     glow(cr, x, y, r * 2.5, c, 0.3);
   }
@@ -349,9 +367,8 @@ void water(cairo_t* cr, Rng& rng, double w, double y0, double y1, Rgb top, Rgb b
   for (int i = 0; i < 70; ++i) {
     const double y = y0 + (y1 - y0) * std::pow(rng.unit(), 1.6);
     const double len = rng.range(10, 60) * (1 + (y - y0) / (y1 - y0));
-    colour(cr, glint, rng.range(0.15, 0.5));
-    cairo_rectangle(cr, rng.range(0, w), y, len, 1.5);
-    cairo_fill(cr);
+    const double a = rng.range(0.15, 0.5);
+    fillRect(cr, rng.range(0, w), y, len, 1.5, glint, a);
   }
 }
 
@@ -362,16 +379,14 @@ void pagoda(cairo_t* cr, double x, double base, double width, int tiers, Rgb wal
   double w = width, y = base;
   for (int i = 0; i < tiers; ++i) {
     const double wallH = width * 0.22;
-    colour(cr, wall);
-    cairo_rectangle(cr, x - w * 0.35, y - wallH, w * 0.7, wallH);
-    cairo_fill(cr);
-    colour(cr, rgb(40, 30, 30), 0.6);
+    fillRect(cr, x - w * 0.35, y - wallH, w * 0.7, wallH, wall);
+    setRgb(cr, rgb(40, 30, 30), 0.6);
     for (int k = 0; k < 4; ++k) {
       cairo_rectangle(cr, x - w * 0.3 + k * w * 0.16, y - wallH * 0.8, w * 0.06, wallH * 0.6);
     }
     cairo_fill(cr);
     y -= wallH;
-    colour(cr, roof);
+    setRgb(cr, roof);
     cairo_move_to(cr, x - w * 0.62, y + width * 0.03);
     cairo_curve_to(cr, x - w * 0.45, y - width * 0.02, x - w * 0.3, y - width * 0.09, x,
                    y - width * 0.14);
@@ -382,20 +397,14 @@ void pagoda(cairo_t* cr, double x, double base, double width, int tiers, Rgb wal
     y -= width * 0.12;
     w *= 0.72;
   }
-  colour(cr, roof);
-  cairo_rectangle(cr, x - 2, y - width * 0.15, 4, width * 0.15);
-  cairo_fill(cr);
+  fillRect(cr, x - 2, y - width * 0.15, 4, width * 0.15, roof);
 }
 
 // A stone fighting ring seen from the front: top face and front wall.
 void ring(cairo_t* cr, double x0, double x1, double top, double face, double wall, Rgb stone,
           Rgb edge) {
   const double inset = (x1 - x0) * 0.08;
-  cairo_move_to(cr, x0 + inset, top);
-  cairo_line_to(cr, x1 - inset, top);
-  cairo_line_to(cr, x1, top + face);
-  cairo_line_to(cr, x0, top + face);
-  cairo_close_path(cr);
+  polyPath(cr, {{x0 + inset, top}, {x1 - inset, top}, {x1, top + face}, {x0, top + face}});
   cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, top + face);
   cairo_pattern_add_color_stop_rgb(p, 0, stone.r * 0.85, stone.g * 0.85, stone.b * 0.85);
   cairo_pattern_add_color_stop_rgb(p, 1, stone.r, stone.g, stone.b);
@@ -404,7 +413,7 @@ void ring(cairo_t* cr, double x0, double x1, double top, double face, double wal
   cairo_pattern_destroy(p);
   cairo_save(cr);
   cairo_clip(cr);
-  colour(cr, edge, 0.35);
+  setRgb(cr, edge, 0.35);
   cairo_set_line_width(cr, 1.5);
   for (int i = 1; i < 6; ++i) {
     const double y = top + face * std::pow(i / 6.0, 1.4);
@@ -420,14 +429,12 @@ void ring(cairo_t* cr, double x0, double x1, double top, double face, double wal
   cairo_restore(cr);
   vertical(cr, x0, top + face, x1 - x0, wall,
            {{0, mix(stone, rgb(0, 0, 0), 0.35)}, {1, mix(stone, rgb(0, 0, 0), 0.6)}});
-  colour(cr, edge);
-  cairo_rectangle(cr, x0, top + face - 3, x1 - x0, 4);
-  cairo_fill(cr);
+  fillRect(cr, x0, top + face - 3, x1 - x0, 4, edge);
 }
 
 // A hanging vine with leaves from (x, y) downwards.
 void vine(cairo_t* cr, Rng& rng, double x, double y, double length, Rgb stem, Rgb leaf) {
-  colour(cr, stem);
+  setRgb(cr, stem);
   cairo_set_line_width(cr, 3);
   const double sway = rng.range(-30, 30);
   cairo_move_to(cr, x, y);
@@ -439,7 +446,7 @@ void vine(cairo_t* cr, Rng& rng, double x, double y, double length, Rgb stem, Rg
         x + sway * (3 * t * (1 - t) * (1 - t) - 3 * t * t * (1 - t) + 0.5 * t * t * t);
     const double ly = y + length * t;
     const double side = rng.unit() < 0.5 ? -1 : 1;
-    colour(cr, leaf, rng.range(0.8, 1));
+    setRgb(cr, leaf, rng.range(0.8, 1));
     cairo_save(cr);
     cairo_translate(cr, lx, ly);
     cairo_rotate(cr, side * rng.range(0.4, 1.1));
@@ -454,12 +461,12 @@ void leaf(cairo_t* cr, double x, double y, double length, double angle, Rgb c, R
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
-  colour(cr, c);
+  setRgb(cr, c);
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, length * 0.3, -length * 0.28, length * 0.75, -length * 0.2, length, 0);
   cairo_curve_to(cr, length * 0.75, length * 0.2, length * 0.3, length * 0.28, 0, 0);
   cairo_fill(cr);
-  colour(cr, vein, 0.6);
+  setRgb(cr, vein, 0.6);
   cairo_set_line_width(cr, 1.5);
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, length * 0.95, 0);
@@ -470,9 +477,7 @@ void leaf(cairo_t* cr, double x, double y, double length, double angle, Rgb c, R
 // Metal wall panels with rivets.
 void panels(cairo_t* cr, double x0, double y0, double w, double h, double cell, Rgb base,
             Rgb line) {
-  colour(cr, base);
-  cairo_rectangle(cr, x0, y0, w, h);
-  cairo_fill(cr);
+  fillRect(cr, x0, y0, w, h, base);
   for (double y = y0; y < y0 + h; y += cell) {
     for (double x = x0; x < x0 + w; x += cell * 1.5) {
       vertical(cr, x + 2, y + 2, cell * 1.5 - 4, cell - 4,
@@ -488,14 +493,14 @@ void panels(cairo_t* cr, double x0, double y0, double w, double h, double cell, 
 // A round window frame (ring) with bolts.
 void porthole(cairo_t* cr, double x, double y, double r, Rgb frame) {
   cairo_set_line_width(cr, r * 0.16);
-  colour(cr, mix(frame, rgb(0, 0, 0), 0.4));
+  setRgb(cr, mix(frame, rgb(0, 0, 0), 0.4));
   cairo_arc(cr, x, y + 3, r, 0, 2 * kPi);
   cairo_stroke(cr);
-  colour(cr, frame);
+  setRgb(cr, frame);
   cairo_arc(cr, x, y, r, 0, 2 * kPi);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 2);
-  colour(cr, rgb(255, 255, 255), 0.35);
+  setRgb(cr, rgb(255, 255, 255), 0.35);
   cairo_arc(cr, x, y, r - r * 0.05, kPi * 1.1, kPi * 1.6);
   cairo_stroke(cr);
   for (int i = 0; i < 12; ++i) {
@@ -529,7 +534,7 @@ void bolt(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, Rgb
   pts.emplace_back(x1, y1);
   for (int pass = 0; pass < 2; ++pass) {
     cairo_set_line_width(cr, pass == 0 ? 9 : 2.5);
-    colour(cr, pass == 0 ? c : rgb(255, 255, 255), pass == 0 ? 0.35 : 1);
+    setRgb(cr, pass == 0 ? c : rgb(255, 255, 255), pass == 0 ? 0.35 : 1);
     cairo_move_to(cr, pts[0].first, pts[0].second);
     for (const auto& [x, y] : pts) cairo_line_to(cr, x, y);
     cairo_stroke(cr);
@@ -546,11 +551,11 @@ void column(cairo_t* cr, double x, double top, double bottom, double w, Rgb ligh
   cairo_rectangle(cr, x - w / 2, top, w, bottom - top);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  colour(cr, light);
+  setRgb(cr, light);
   cairo_rectangle(cr, x - w * 0.75, top - w * 0.3, w * 1.5, w * 0.3);
   cairo_rectangle(cr, x - w * 0.75, bottom, w * 1.5, w * 0.3);
   cairo_fill(cr);
-  colour(cr, dark, 0.4);
+  setRgb(cr, dark, 0.4);
   for (int i = 1; i < 4; ++i) {
     cairo_rectangle(cr, x - w / 2 + w * i / 4 - 1, top, 2, bottom - top);
   }
@@ -559,7 +564,7 @@ void column(cairo_t* cr, double x, double top, double bottom, double w, Rgb ligh
 
 // A crenellated castle silhouette.
 void castle(cairo_t* cr, double x, double base, double size, Rgb c) {
-  colour(cr, c);
+  setRgb(cr, c);
   cairo_rectangle(cr, x - size * 0.5, base - size * 0.45, size, size * 0.45);
   for (int side = -1; side <= 1; side += 2) {
     cairo_rectangle(cr, x + side * size * 0.5 - size * 0.1, base - size * 0.7, size * 0.2,
@@ -571,13 +576,10 @@ void castle(cairo_t* cr, double x, double base, double size, Rgb c) {
     const double tx = x + side * size * 0.5;
     const double tt = side == 0 ? base - size * 0.9 : base - size * 0.7;
     const double half = side == 0 ? size * 0.16 : size * 0.14;
-    cairo_move_to(cr, tx - half, tt);
-    cairo_line_to(cr, tx, tt - size * 0.3);
-    cairo_line_to(cr, tx + half, tt);
-    cairo_close_path(cr);
+    polyPath(cr, {{tx - half, tt}, {tx, tt - size * 0.3}, {tx + half, tt}});
     cairo_fill(cr);
   }
-  colour(cr, rgb(255, 220, 120), 0.9);
+  setRgb(cr, rgb(255, 220, 120), 0.9);
   for (int i = 0; i < 3; ++i) {
     cairo_rectangle(cr, x - size * 0.3 + i * size * 0.25, base - size * 0.3, size * 0.05,
                     size * 0.08);
@@ -589,32 +591,35 @@ bool save(ArtImage& image, const std::filesystem::path& dir) {
   return image.write(dir);
 }
 
+// A job writing the one-frame picture NAME of W x H, drawn by the block that
+// follows into `cr`.
+#define TV_SCENE_PICTURE(job, name, w, h) \
+  static void job##Draw(cairo_t* cr);     \
+  TV_ART_JOB(job) {                       \
+    ArtImage img(name, 1, w, h);          \
+    job##Draw(img.frame(0));              \
+    return save(img, artDir);             \
+  }                                       \
+  static void job##Draw([[maybe_unused]] cairo_t* cr)
+
 // [SECTION] Backgrounds reached by keys and the chooser -----------------------
 
 // Speed lines rushing from the centre: the close-up scene.
-TV_ART_JOB(sceneZoomBack) {
-  ArtImage img("sprZoomBack01", 1, 768, 720);
-  cairo_t* cr = img.frame(0);
-  cairo_pattern_t* p = cairo_pattern_create_radial(384, 400, 20, 384, 400, 560);
-  addStops(p, {{0, rgb(255, 250, 220)},
+TV_SCENE_PICTURE(sceneZoomBack, "sprZoomBack01", 768, 720) {
+  paintRadial(cr, 384, 400, 20, 384, 400, 560,
+              {{0, rgb(255, 250, 220)},
                {0.25, rgb(255, 190, 70)},
                {0.6, rgb(225, 80, 40)},
                {1, rgb(90, 20, 50)}});
-  cairo_set_source(cr, p);
-  cairo_paint(cr);
-  cairo_pattern_destroy(p);
   Rng rng(11);
   rays(cr, rng, 384, 400, 90, 150, 700, 18, rgb(255, 255, 235), 0.55);
   rays(cr, rng, 384, 400, 60, 230, 700, 7, rgb(120, 20, 40), 0.35);
   glow(cr, 384, 400, 220, rgb(255, 255, 240), 0.7);
   vignette(cr, 768, 720, 0.55);
-  return save(img, artDir);
 }
 
 // Evening tournament: crowd on the stands, banners, the stone ring.
-TV_ART_JOB(sceneTornyOPBack) {
-  ArtImage img("sprTornyOPBack01", 1, 768, 576);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneTornyOPBack, "sprTornyOPBack01", 768, 576) {
   vertical(cr, 0, 0, 768, 200,
            {{0, rgb(40, 40, 110)}, {0.55, rgb(200, 90, 110)}, {1, rgb(255, 180, 110)}});
   Rng rng(21);
@@ -625,24 +630,15 @@ TV_ART_JOB(sceneTornyOPBack) {
   // Stands with the crowd.
   vertical(cr, 0, 120, 768, 130, {{0, rgb(90, 50, 60)}, {1, rgb(60, 35, 45)}});
   crowd(cr, rng, 768, 128, 240, 15);
-  colour(cr, rgb(50, 30, 40));
-  cairo_rectangle(cr, 0, 240, 768, 18);
-  cairo_fill(cr);
+  fillRect(cr, 0, 240, 768, 18, rgb(50, 30, 40));
   // Banners on poles.
   const Rgb banners[] = {rgb(220, 60, 50), rgb(240, 190, 50), rgb(60, 120, 220), rgb(240, 190, 50),
                          rgb(220, 60, 50)};
   for (int i = 0; i < 5; ++i) {
     const double x = 40 + i * 172;
-    colour(cr, rgb(40, 25, 25));
-    cairo_rectangle(cr, x - 2, 60, 4, 200);
-    cairo_fill(cr);
-    colour(cr, banners[i]);
-    cairo_move_to(cr, x + 2, 64);
-    cairo_line_to(cr, x + 40, 70);
-    cairo_line_to(cr, x + 34, 92);
-    cairo_line_to(cr, x + 40, 114);
-    cairo_line_to(cr, x + 2, 110);
-    cairo_close_path(cr);
+    fillRect(cr, x - 2, 60, 4, 200, rgb(40, 25, 25));
+    setRgb(cr, banners[i]);
+    polyPath(cr, {{x + 2, 64}, {x + 40, 70}, {x + 34, 92}, {x + 40, 114}, {x + 2, 110}});
     cairo_fill(cr);
     glow(cr, x, 60, 26, rgb(255, 220, 150), 0.8);
   }
@@ -650,13 +646,10 @@ TV_ART_JOB(sceneTornyOPBack) {
   ring(cr, 10, 758, 300, 200, 40, rgb(200, 190, 170), rgb(245, 235, 210));
   glow(cr, 384, 420, 300, rgb(255, 200, 140), 0.2);
   vignette(cr, 768, 576, 0.4);
-  return save(img, artDir);
 }
 
 // A green-skied world with a ringed planet and rock spires.
-TV_ART_JOB(scenePellorBack) {
-  ArtImage img("sprPellorBack01", 1, 768, 576);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(scenePellorBack, "sprPellorBack01", 768, 576) {
   vertical(cr, 0, 0, 768, 576,
            {{0, rgb(20, 70, 70)},
             {0.5, rgb(70, 170, 130)},
@@ -671,7 +664,7 @@ TV_ART_JOB(scenePellorBack) {
   cairo_rotate(cr, -0.35);
   cairo_save(cr);
   cairo_set_line_width(cr, 9);
-  colour(cr, rgb(200, 190, 170), 0.6);
+  setRgb(cr, rgb(200, 190, 170), 0.6);
   cairo_scale(cr, 1, 0.22);
   cairo_arc(cr, 0, 0, 160, kPi, 2 * kPi);
   cairo_restore(cr);
@@ -683,7 +676,7 @@ TV_ART_JOB(scenePellorBack) {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 9);
-  colour(cr, rgb(255, 240, 210), 0.8);
+  setRgb(cr, rgb(255, 240, 210), 0.8);
   cairo_save(cr);
   cairo_scale(cr, 1, 0.22);
   cairo_arc(cr, 0, 0, 160, 0, kPi);
@@ -696,60 +689,43 @@ TV_ART_JOB(scenePellorBack) {
   for (int i = 0; i < 7; ++i) {
     const double x = 40 + i * 115 + rng.range(-30, 30), h = rng.range(120, 260);
     const double base = 470;
-    colour(cr, mix(rgb(80, 60, 90), rgb(140, 100, 120), rng.unit()));
-    cairo_move_to(cr, x - 26, base);
-    cairo_line_to(cr, x - 14, base - h);
-    cairo_line_to(cr, x + 16, base - h - rng.range(0, 20));
-    cairo_line_to(cr, x + 28, base);
-    cairo_close_path(cr);
+    setRgb(cr, mix(rgb(80, 60, 90), rgb(140, 100, 120), rng.unit()));
+    polyPath(cr, {{x - 26, base},
+                  {x - 14, base - h},
+                  {x + 16, base - h - rng.range(0, 20)},
+                  {x + 28, base}});
     cairo_fill(cr);
-    colour(cr, rgb(230, 200, 220), 0.3);
-    cairo_move_to(cr, x - 14, base - h);
-    cairo_line_to(cr, x - 4, base - h);
-    cairo_line_to(cr, x - 8, base);
-    cairo_line_to(cr, x - 26, base);
-    cairo_close_path(cr);
+    setRgb(cr, rgb(230, 200, 220), 0.3);
+    polyPath(cr, {{x - 14, base - h}, {x - 4, base - h}, {x - 8, base}, {x - 26, base}});
     cairo_fill(cr);
   }
   vertical(cr, 0, 460, 768, 116, {{0, rgb(120, 80, 110)}, {1, rgb(60, 40, 70)}});
   for (int i = 0; i < 9; ++i) {
     const double x = rng.range(20, 748), y = rng.range(480, 560);
     glow(cr, x, y, 30, rgb(120, 255, 220), 0.5);
-    colour(cr, rgb(160, 255, 230));
-    cairo_move_to(cr, x, y - 18);
-    cairo_line_to(cr, x + 6, y);
-    cairo_line_to(cr, x - 6, y);
-    cairo_close_path(cr);
+    setRgb(cr, rgb(160, 255, 230));
+    polyPath(cr, {{x, y - 18}, {x + 6, y}, {x - 6, y}});
     cairo_fill(cr);
   }
   vignette(cr, 768, 576, 0.35);
-  return save(img, artDir);
 }
 
 // A volcanic wasteland under a red sky.
-TV_ART_JOB(sceneZerv4Back) {
-  ArtImage img("sprZerv4Back01", 1, 768, 600);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneZerv4Back, "sprZerv4Back01", 768, 600) {
   vertical(cr, 0, 0, 768, 600,
            {{0, rgb(40, 10, 20)},
             {0.45, rgb(150, 30, 25)},
             {0.7, rgb(240, 110, 40)},
             {1, rgb(80, 20, 15)}});
   Rng rng(41);
-  for (int i = 0; i < 6; ++i) {
-    cloud(cr, rng, rng.range(-100, 650), rng.range(20, 160), rng.range(200, 320), rng.range(50, 80),
-          rgb(90, 30, 35), rgb(40, 10, 20), 0.7);
-  }
+  cloudBank(cr, rng, 6, {-100, 650}, {20, 160}, {200, 320}, {50, 80}, rgb(90, 30, 35),
+            rgb(40, 10, 20), 0.7);
   // Volcano with lava.
   glow(cr, 520, 220, 170, rgb(255, 140, 40), 0.7);
-  colour(cr, rgb(50, 20, 25));
-  cairo_move_to(cr, 250, 430);
-  cairo_line_to(cr, 470, 215);
-  cairo_line_to(cr, 570, 215);
-  cairo_line_to(cr, 800, 430);
-  cairo_close_path(cr);
+  setRgb(cr, rgb(50, 20, 25));
+  polyPath(cr, {{250, 430}, {470, 215}, {570, 215}, {800, 430}});
   cairo_fill(cr);
-  colour(cr, rgb(255, 150, 40));
+  setRgb(cr, rgb(255, 150, 40));
   cairo_set_line_width(cr, 5);
   cairo_move_to(cr, 505, 218);
   cairo_curve_to(cr, 480, 280, 530, 320, 490, 420);
@@ -761,7 +737,7 @@ TV_ART_JOB(sceneZerv4Back) {
   // Cracks with lava.
   for (int i = 0; i < 10; ++i) {
     double x = rng.range(0, 768), y = rng.range(460, 590);
-    colour(cr, mix(rgb(255, 120, 30), rgb(255, 200, 30), rng.unit()), 0.9);
+    setRgb(cr, mix(rgb(255, 120, 30), rgb(255, 200, 30), rng.unit()), 0.9);
     cairo_set_line_width(cr, 2.5);
     cairo_move_to(cr, x, y);
     for (int k = 0; k < 5; ++k) {
@@ -772,17 +748,15 @@ TV_ART_JOB(sceneZerv4Back) {
     cairo_stroke(cr);
   }
   for (int i = 0; i < 50; ++i) {
-    disc(cr, rng.range(0, 768), rng.range(0, 560), rng.range(1, 2.5), rgb(255, 200, 80),
-         rng.range(0.4, 1));
+    const double a = rng.range(0.4, 1), r = rng.range(1, 2.5);
+    const double y = rng.range(0, 560), x = rng.range(0, 768);
+    disc(cr, x, y, r, rgb(255, 200, 80), a);
   }
   vignette(cr, 768, 600, 0.45);
-  return save(img, artDir);
 }
 
 // A moonlit marsh forest.
-TV_ART_JOB(sceneThaskBack) {
-  ArtImage img("sprThaskBack01", 1, 768, 620);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneThaskBack, "sprThaskBack01", 768, 620) {
   vertical(cr, 0, 0, 768, 620,
            {{0, rgb(10, 20, 40)},
             {0.5, rgb(30, 70, 80)},
@@ -807,84 +781,59 @@ TV_ART_JOB(sceneThaskBack) {
     const double x = rng.range(0, 768), y = rng.range(250, 600);
     glow(cr, x, y, 9, rgb(200, 255, 120), 0.8);
   }
-  colour(cr, rgb(5, 15, 15));
+  setRgb(cr, rgb(5, 15, 15));
   for (int i = 0; i < 40; ++i) {
-    const double x = rng.range(0, 768);
-    cairo_move_to(cr, x, 620);
-    cairo_line_to(cr, x + rng.range(-10, 10), 620 - rng.range(30, 90));
-    cairo_line_to(cr, x + 4, 620);
-    cairo_close_path(cr);
+    // Reeds: the height is drawn before the lean.
+    const double x = rng.range(0, 768), tip = 620 - rng.range(30, 90);
+    polyPath(cr, {{x, 620}, {x + rng.range(-10, 10), tip}, {x + 4, 620}});
   }
   cairo_fill(cr);
   vignette(cr, 768, 620, 0.45);
-  return save(img, artDir);
 }
 
 // A serpent dragon coiling through a storm above a rock plateau.
-TV_ART_JOB(sceneDragonBack) {
-  ArtImage img("sprDragonBack01", 1, 768, 576);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneDragonBack, "sprDragonBack01", 768, 576) {
   vertical(
       cr, 0, 0, 768, 576,
       {{0, rgb(5, 15, 15)}, {0.5, rgb(20, 60, 40)}, {0.8, rgb(40, 80, 50)}, {1, rgb(20, 30, 25)}});
   Rng rng(61);
-  for (int i = 0; i < 7; ++i) {
-    cloud(cr, rng, rng.range(-100, 650), rng.range(0, 200), rng.range(220, 330), rng.range(50, 90),
-          rgb(40, 70, 55), rgb(10, 25, 20), 0.8);
-  }
+  cloudBank(cr, rng, 7, {-100, 650}, {0, 200}, {220, 330}, {50, 90}, rgb(40, 70, 55),
+            rgb(10, 25, 20), 0.8);
   glow(cr, 384, 230, 330, rgb(120, 255, 140), 0.25);
   // Dragon body: a thick curving stroke with a lighter belly and spines.
   const double path[][6] = {
       {110, 120, 250, 20, 330, 210}, {410, 400, 560, 330, 600, 200}, {640, 80, 720, 100, 760, 170}};
-  auto bodyPath = [&] {
+  // One stroke along the body; dashed strokes have butt ends.
+  auto bodyStroke = [&](double width, Rgb c, double alpha, const double* dash) {
+    cairo_set_line_cap(cr, dash ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
+    cairo_set_dash(cr, dash, dash ? 2 : 0, 0);
     cairo_move_to(cr, -20, 260);
-    for (const auto& c : path) cairo_curve_to(cr, c[0], c[1], c[2], c[3], c[4], c[5]);
+    for (const auto& c6 : path) cairo_curve_to(cr, c6[0], c6[1], c6[2], c6[3], c6[4], c6[5]);
+    cairo_set_line_width(cr, width);
+    setRgb(cr, c, alpha);
+    cairo_stroke(cr);
   };
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  // Spines first, so that the body covers all but their tips.
-  const double spines[] = {5, 13};
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_set_dash(cr, spines, 2, 0);
-  bodyPath();
-  cairo_set_line_width(cr, 74);
-  colour(cr, rgb(20, 70, 40));
-  cairo_stroke(cr);
+  // Spines first, so that the body covers all but their tips; scales, then the belly.
+  const double spines[] = {5, 13}, scales[] = {3, 9};
+  bodyStroke(74, rgb(20, 70, 40), 1, spines);
+  bodyStroke(58, rgb(25, 90, 50), 1, nullptr);
+  bodyStroke(44, rgb(60, 150, 80), 1, nullptr);
+  bodyStroke(34, rgb(35, 115, 60), 0.8, scales);
+  bodyStroke(12, rgb(210, 225, 130), 1, nullptr);
   cairo_set_dash(cr, nullptr, 0, 0);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  bodyPath();
-  cairo_set_line_width(cr, 58);
-  colour(cr, rgb(25, 90, 50));
-  cairo_stroke(cr);
-  bodyPath();
-  cairo_set_line_width(cr, 44);
-  colour(cr, rgb(60, 150, 80));
-  cairo_stroke(cr);
-  // Scales, then the belly.
-  const double scales[] = {3, 9};
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_set_dash(cr, scales, 2, 0);
-  bodyPath();
-  cairo_set_line_width(cr, 34);
-  colour(cr, rgb(35, 115, 60), 0.8);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  bodyPath();
-  cairo_set_line_width(cr, 12);
-  colour(cr, rgb(210, 225, 130));
-  cairo_stroke(cr);
   // Head: snout, jaw, horns, whiskers and a glowing eye, facing left.
   cairo_save(cr);
   cairo_translate(cr, 686, 150);
   cairo_rotate(cr, -0.25);
-  colour(cr, rgb(200, 220, 120));
+  setRgb(cr, rgb(200, 220, 120));
   cairo_set_line_width(cr, 3);
   cairo_move_to(cr, -60, 10);
   cairo_curve_to(cr, -120, 40, -150, -10, -200, 20);
   cairo_move_to(cr, -58, 18);
   cairo_curve_to(cr, -110, 70, -160, 50, -190, 90);
   cairo_stroke(cr);
-  colour(cr, rgb(25, 80, 45));
+  setRgb(cr, rgb(25, 80, 45));
   cairo_move_to(cr, 10, -20);
   cairo_curve_to(cr, 40, -60, 80, -80, 110, -70);
   cairo_curve_to(cr, 80, -60, 50, -40, 30, -10);
@@ -892,27 +841,24 @@ TV_ART_JOB(sceneDragonBack) {
   cairo_curve_to(cr, 10, -70, 40, -100, 70, -100);
   cairo_curve_to(cr, 45, -85, 25, -55, 12, -18);
   cairo_fill(cr);
-  colour(cr, rgb(50, 140, 75));
+  setRgb(cr, rgb(50, 140, 75));
   cairo_move_to(cr, 40, -30);
   cairo_curve_to(cr, 10, -40, -40, -30, -70, -10);
   cairo_line_to(cr, -72, 8);
   cairo_curve_to(cr, -40, 14, 0, 18, 40, 30);
   cairo_close_path(cr);
   cairo_fill(cr);
-  colour(cr, rgb(40, 115, 65));
+  setRgb(cr, rgb(40, 115, 65));
   cairo_move_to(cr, 36, 26);
   cairo_curve_to(cr, 0, 26, -40, 30, -64, 24);
   cairo_line_to(cr, -56, 40);
   cairo_curve_to(cr, -20, 48, 10, 46, 30, 40);
   cairo_close_path(cr);
   cairo_fill(cr);
-  colour(cr, rgb(255, 250, 230));
+  setRgb(cr, rgb(255, 250, 230));
   for (int i = 0; i < 5; ++i) {
     const double x = -56 + i * 16;
-    cairo_move_to(cr, x, 22);
-    cairo_line_to(cr, x + 5, 31);
-    cairo_line_to(cr, x + 10, 22);
-    cairo_close_path(cr);
+    polyPath(cr, {{x, 22}, {x + 5, 31}, {x + 10, 22}});
   }
   cairo_fill(cr);
   disc(cr, -66, -6, 3, rgb(20, 40, 25));
@@ -924,21 +870,16 @@ TV_ART_JOB(sceneDragonBack) {
   bolt(cr, rng, 660, 0, 700, 120, rgb(200, 255, 200));
   // Plateau.
   ridge(cr, rng, 768, 576, 430, 30, 0.45, rgb(70, 75, 60), rgb(30, 35, 30));
-  colour(cr, rgb(90, 95, 75));
-  ellipse(cr, 414, 478, 200, 26);
-  cairo_fill(cr);
+  fillEllipse(cr, 414, 478, 200, 26, rgb(90, 95, 75));
   for (int i = 0; i < 7; ++i) {
     const double a = i * 2 * kPi / 7;
     orb(cr, 414 + std::cos(a) * 150, 472 + std::sin(a) * 18, 9, rgb(255, 170, 40));
   }
   vignette(cr, 768, 576, 0.5);
-  return save(img, artDir);
 }
 
 // Two fighters face each other across a canyon at sunset.
-TV_ART_JOB(sceneWenloBack) {
-  ArtImage img("sprWenloBack01", 1, 768, 576);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneWenloBack, "sprWenloBack01", 768, 576) {
   vertical(cr, 0, 0, 768, 576,
            {{0, rgb(70, 40, 110)},
             {0.35, rgb(230, 100, 100)},
@@ -947,36 +888,33 @@ TV_ART_JOB(sceneWenloBack) {
   Rng rng(71);
   glow(cr, 384, 250, 200, rgb(255, 230, 150), 0.8);
   disc(cr, 384, 250, 48, rgb(255, 240, 190));
-  for (int i = 0; i < 4; ++i) {
-    cloud(cr, rng, rng.range(-50, 600), rng.range(40, 170), rng.range(150, 260), rng.range(30, 50),
-          rgb(255, 170, 150), rgb(170, 80, 110), 0.8);
-  }
+  cloudBank(cr, rng, 4, {-50, 600}, {40, 170}, {150, 260}, {30, 50}, rgb(255, 170, 150),
+            rgb(170, 80, 110), 0.8);
   ridge(cr, rng, 768, 576, 300, 35, 0.5, rgb(170, 90, 110), rgb(140, 70, 90));
   // Mesas.
   const double mesas[][3] = {{-40, 220, 170}, {560, 840, 150}, {250, 420, 250}};
   for (const auto& m : mesas) {
     vertical(cr, m[0], m[2], m[1] - m[0], 576 - m[2],
              {{0, rgb(190, 90, 70)}, {0.1, rgb(150, 70, 60)}, {1, rgb(80, 40, 45)}});
-    colour(cr, rgb(90, 40, 45), 0.35);
+    setRgb(cr, rgb(90, 40, 45), 0.35);
     for (double y = m[2] + 20; y < 576; y += 26) {
       cairo_rectangle(cr, m[0], y, m[1] - m[0], 3);
     }
     cairo_fill(cr);
   }
   vertical(cr, 0, 400, 768, 176, {{0, rgb(170, 110, 80)}, {1, rgb(90, 55, 45)}});
-  colour(cr, rgb(120, 75, 55));
+  setRgb(cr, rgb(120, 75, 55));
   for (int i = 0; i < 24; ++i) {
-    ellipse(cr, rng.range(0, 768), rng.range(420, 570), rng.range(8, 22), rng.range(3, 6));
+    const double ry = rng.range(3, 6), rx = rng.range(8, 22);
+    const double y = rng.range(420, 570), x = rng.range(0, 768);
+    ellipse(cr, x, y, rx, ry);
     cairo_fill(cr);
   }
   vignette(cr, 768, 576, 0.4);
-  return save(img, artDir);
 }
 
 // A training chamber in orbit: panels, a porthole, a glowing core.
-TV_ART_JOB(sceneGVBack) {
-  ArtImage img("sprGVBack01", 1, 768, 576);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneGVBack, "sprGVBack01", 768, 576) {
   panels(cr, 0, 0, 768, 420, 60, rgb(120, 130, 150), rgb(70, 75, 90));
   // Porthole onto space.
   cairo_save(cr);
@@ -991,13 +929,11 @@ TV_ART_JOB(sceneGVBack) {
   porthole(cr, 560, 150, 110, rgb(170, 180, 195));
   // Floor.
   tiledFloor(cr, 768, 420, 576, rgb(90, 95, 110), rgb(150, 155, 170), rgb(50, 55, 65), 8, 6);
-  colour(cr, rgb(60, 65, 80));
-  cairo_rectangle(cr, 0, 410, 768, 12);
-  cairo_fill(cr);
+  fillRect(cr, 0, 410, 768, 12, rgb(60, 65, 80));
   // Central gravity core.
   vertical(cr, 250, 230, 60, 190, {{0, rgb(80, 85, 100)}, {1, rgb(50, 55, 65)}});
   orb(cr, 280, 200, 34, rgb(255, 80, 80));
-  colour(cr, rgb(255, 120, 120), 0.6);
+  setRgb(cr, rgb(255, 120, 120), 0.6);
   cairo_set_line_width(cr, 3);
   ellipse(cr, 280, 200, 60, 14);
   cairo_stroke(cr);
@@ -1005,64 +941,38 @@ TV_ART_JOB(sceneGVBack) {
   cairo_save(cr);
   cairo_rectangle(cr, 0, 380, 768, 24);
   cairo_clip(cr);
-  colour(cr, rgb(230, 190, 40));
+  setRgb(cr, rgb(230, 190, 40));
   cairo_paint(cr);
-  colour(cr, rgb(40, 40, 45));
+  setRgb(cr, rgb(40, 40, 45));
   for (double x = -30; x < 800; x += 40) {
-    cairo_move_to(cr, x, 404);
-    cairo_line_to(cr, x + 20, 380);
-    cairo_line_to(cr, x + 40, 380);
-    cairo_line_to(cr, x + 20, 404);
-    cairo_close_path(cr);
+    polyPath(cr, {{x, 404}, {x + 20, 380}, {x + 40, 380}, {x + 20, 404}});
   }
   cairo_fill(cr);
   cairo_restore(cr);
   vignette(cr, 768, 576, 0.35);
-  return save(img, artDir);
 }
 
 // Foreground pipe and console of the chamber, clear of the lower left corner
 // where the screen keeps buttons.
-TV_ART_JOB(sceneGVBackCover) {
-  ArtImage img("sprGVBackCover", 1, 360, 576);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneGVBackCover, "sprGVBackCover", 360, 576) {
   // A pipe down the edge that bends away along the ceiling.
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 60, 0);
-  addStops(p, {{0, rgb(60, 65, 80)}, {0.4, rgb(190, 195, 210)}, {1, rgb(70, 75, 90)}});
-  cairo_set_source(cr, p);
+  const Stops pipe = {{0, rgb(60, 65, 80)}, {0.4, rgb(190, 195, 210)}, {1, rgb(70, 75, 90)}};
   cairo_rectangle(cr, 0, 60, 60, 250);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  p = cairo_pattern_create_linear(0, 0, 0, 60);
-  addStops(p, {{0, rgb(60, 65, 80)}, {0.4, rgb(190, 195, 210)}, {1, rgb(70, 75, 90)}});
-  cairo_set_source(cr, p);
+  fillLinear(cr, 0, 0, 60, 0, pipe);
   cairo_rectangle(cr, 0, 0, 360, 60);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillLinear(cr, 0, 0, 0, 60, pipe);
   disc(cr, 30, 310, 34, rgb(70, 75, 90));
   disc(cr, 30, 310, 22, rgb(150, 155, 170));
-  colour(cr, rgb(255, 90, 80));
-  cairo_rectangle(cr, 24, 304, 12, 12);
-  cairo_fill(cr);
+  fillRect(cr, 24, 304, 12, 12, rgb(255, 90, 80));
   for (double x = 80; x < 360; x += 110) {
-    colour(cr, rgb(50, 55, 65));
-    cairo_rectangle(cr, x, -4, 14, 68);
-    cairo_fill(cr);
+    fillRect(cr, x, -4, 14, 68, rgb(50, 55, 65));
   }
   // Console: a slanted desk with lights and a scope.
-  colour(cr, rgb(45, 50, 62));
-  cairo_move_to(cr, 150, 576);
-  cairo_line_to(cr, 170, 470);
-  cairo_line_to(cr, 350, 480);
-  cairo_line_to(cr, 360, 576);
-  cairo_close_path(cr);
+  setRgb(cr, rgb(45, 50, 62));
+  polyPath(cr, {{150, 576}, {170, 470}, {350, 480}, {360, 576}});
   cairo_fill(cr);
-  colour(cr, rgb(80, 88, 105));
-  cairo_move_to(cr, 170, 470);
-  cairo_line_to(cr, 350, 480);
-  cairo_line_to(cr, 354, 508);
-  cairo_line_to(cr, 164, 500);
-  cairo_close_path(cr);
+  setRgb(cr, rgb(80, 88, 105));
+  polyPath(cr, {{170, 470}, {350, 480}, {354, 508}, {164, 500}});
   cairo_fill(cr);
   const Rgb lights[] = {rgb(255, 80, 80), rgb(80, 255, 120), rgb(255, 210, 60), rgb(80, 180, 255)};
   for (int i = 0; i < 6; ++i) {
@@ -1070,21 +980,16 @@ TV_ART_JOB(sceneGVBackCover) {
     disc(cr, x, y, 5, lights[i % 4]);
     glow(cr, x, y, 14, lights[i % 4], 0.6);
   }
-  colour(cr, rgb(20, 60, 50));
-  cairo_rectangle(cr, 190, 518, 120, 44);
-  cairo_fill(cr);
-  colour(cr, rgb(90, 255, 170), 0.8);
+  fillRect(cr, 190, 518, 120, 44, rgb(20, 60, 50));
+  setRgb(cr, rgb(90, 255, 170), 0.8);
   cairo_set_line_width(cr, 2);
   cairo_move_to(cr, 196, 540);
   for (int i = 0; i < 12; ++i) cairo_line_to(cr, 196 + i * 9.5, 540 + 10 * std::sin(i * 1.3));
   cairo_stroke(cr);
-  return save(img, artDir);
 }
 
 // A palace above golden clouds.
-TV_ART_JOB(sceneYandrelBack) {
-  ArtImage img("sprYandrelBack01", 1, 768, 660);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneYandrelBack, "sprYandrelBack01", 768, 660) {
   vertical(cr, 0, 0, 768, 660,
            {{0, rgb(255, 235, 190)},
             {0.4, rgb(255, 215, 160)},
@@ -1093,36 +998,23 @@ TV_ART_JOB(sceneYandrelBack) {
   Rng rng(91);
   glow(cr, 384, 120, 300, rgb(255, 255, 240), 0.8);
   // Palace.
-  colour(cr, rgb(250, 240, 225));
-  cairo_rectangle(cr, 170, 230, 428, 150);
-  cairo_fill(cr);
+  fillRect(cr, 170, 230, 428, 150, rgb(250, 240, 225));
   for (int i = 0; i < 7; ++i)
     column(cr, 195 + i * 63, 250, 380, 20, rgb(255, 252, 240), rgb(215, 195, 170));
-  colour(cr, rgb(240, 200, 120));
-  cairo_move_to(cr, 150, 232);
-  cairo_line_to(cr, 384, 150);
-  cairo_line_to(cr, 618, 232);
-  cairo_close_path(cr);
+  setRgb(cr, rgb(240, 200, 120));
+  polyPath(cr, {{150, 232}, {384, 150}, {618, 232}});
   cairo_fill(cr);
-  colour(cr, rgb(255, 230, 160));
-  cairo_move_to(cr, 190, 226);
-  cairo_line_to(cr, 384, 166);
-  cairo_line_to(cr, 578, 226);
-  cairo_close_path(cr);
+  setRgb(cr, rgb(255, 230, 160));
+  polyPath(cr, {{190, 226}, {384, 166}, {578, 226}});
   cairo_fill(cr);
   orb(cr, 384, 140, 14, rgb(255, 210, 90));
-  for (int i = 0; i < 14; ++i) {
-    cloud(cr, rng, rng.range(-120, 700), rng.range(330, 600), rng.range(180, 300),
-          rng.range(50, 90), rgb(255, 250, 240), rgb(240, 200, 180), 0.95);
-  }
+  cloudBank(cr, rng, 14, {-120, 700}, {330, 600}, {180, 300}, {50, 90}, rgb(255, 250, 240),
+            rgb(240, 200, 180), 0.95);
   sparkles(cr, rng, 0, 0, 768, 300, 25, rgb(255, 255, 230));
-  return save(img, artDir);
 }
 
 // Shafts of heavenly light; its additive pass makes them glow.
-TV_ART_JOB(sceneYandrelBackCover) {
-  ArtImage img("sprYandrelBackCover", 1, 470, 660);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneYandrelBackCover, "sprYandrelBackCover", 470, 660) {
   Rng rng(92);
   for (int i = 0; i < 7; ++i) {
     const double x = 10 + i * 42 + rng.range(-10, 10), w = rng.range(10, 26);
@@ -1132,92 +1024,64 @@ TV_ART_JOB(sceneYandrelBackCover) {
     cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 0.9, 0.65, 0.1);
     cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.85, 0.6, 0);
     cairo_set_source(cr, p);
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x + w, 0);
-    cairo_line_to(cr, x + w * 2.2 + drift, 660);
-    cairo_line_to(cr, x + drift, 660);
-    cairo_close_path(cr);
+    polyPath(cr, {{x, 0}, {x + w, 0}, {x + w * 2.2 + drift, 660}, {x + drift, 660}});
     cairo_fill(cr);
     cairo_pattern_destroy(p);
   }
   glow(cr, 60, 0, 180, rgb(255, 245, 210), 0.35);
   sparkles(cr, rng, 20, 20, 420, 620, 24, rgb(255, 250, 210));
-  return save(img, artDir);
 }
 
 // High above a sea of clouds, peaks breaking through.
-TV_ART_JOB(sceneNimbusBack) {
-  ArtImage img("sprNimbusBack01", 1, 768, 576);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneNimbusBack, "sprNimbusBack01", 768, 576) {
   vertical(cr, 0, 0, 768, 576,
            {{0, rgb(40, 110, 220)}, {0.5, rgb(110, 180, 245)}, {1, rgb(200, 230, 255)}});
   Rng rng(101);
   glow(cr, 640, 90, 160, rgb(255, 255, 230), 0.9);
   disc(cr, 640, 90, 36, rgb(255, 255, 240));
   ridge(cr, rng, 768, 576, 300, 110, 0.5, rgb(150, 170, 210), rgb(200, 215, 240));
-  for (int i = 0; i < 9; ++i) {
-    cloud(cr, rng, rng.range(-150, 700), rng.range(320, 480), rng.range(200, 340),
-          rng.range(60, 100), rgb(255, 255, 255), rgb(200, 215, 240), 1);
-  }
+  cloudBank(cr, rng, 9, {-150, 700}, {320, 480}, {200, 340}, {60, 100}, rgb(255, 255, 255),
+            rgb(200, 215, 240), 1);
   vertical(cr, 0, 470, 768, 106, {{0, rgb(235, 242, 255)}, {1, rgb(210, 225, 250)}});
   for (int i = 0; i < 3; ++i) {
     const double x = 90 + i * 260;
-    colour(cr, rgb(255, 255, 255), 0.7);
+    setRgb(cr, rgb(255, 255, 255), 0.7);
     cairo_set_line_width(cr, 2);
     cairo_move_to(cr, x, 60 + i * 30);
     cairo_curve_to(cr, x + 30, 50 + i * 30, x + 60, 70 + i * 30, x + 110, 60 + i * 30);
     cairo_stroke(cr);
   }
-  return save(img, artDir);
 }
 
 // A golden cloud drifting in front, beside the copy and clear of the lower
 // left corner where the screen keeps buttons.
-TV_ART_JOB(sceneNimbusCover) {
-  ArtImage img("sprNimbusCover", 1, 420, 576);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneNimbusCover, "sprNimbusCover", 420, 576) {
   Rng rng(102);
   glow(cr, 290, 450, 150, rgb(255, 230, 120), 0.35);
   cloud(cr, rng, 150, 380, 260, 120, rgb(255, 235, 120), rgb(240, 170, 60), 1);
   cloud(cr, rng, 180, 430, 200, 90, rgb(255, 245, 170), rgb(245, 190, 80), 1);
-  colour(cr, rgb(255, 220, 100), 0.8);
+  setRgb(cr, rgb(255, 220, 100), 0.8);
   cairo_set_line_width(cr, 6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, 150, 480);
   cairo_curve_to(cr, 130, 470, 128, 440, 140, 424);
   cairo_stroke(cr);
-  return save(img, artDir);
 }
 
 // A scanning visor's frame with an open window in the middle.
-TV_ART_JOB(sceneOrskBack) {
-  ArtImage img("sprOrskBack01", 1, 768, 576);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneOrskBack, "sprOrskBack01", 768, 576) {
   // Frame: everything but a rounded window.
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_rectangle(cr, 0, 0, 768, 576);
   const double wx = 48, wy = 44, ww = 672, wh = 470, rr = 60;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, wx + ww - rr, wy + rr, rr, -kPi / 2, 0);
-  cairo_arc(cr, wx + ww - rr, wy + wh - rr, rr, 0, kPi / 2);
-  cairo_arc(cr, wx + rr, wy + wh - rr, rr, kPi / 2, kPi);
-  cairo_arc(cr, wx + rr, wy + rr, rr, kPi, 1.5 * kPi);
-  cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 576);
-  addStops(p, {{0, rgb(60, 70, 80)}, {0.5, rgb(35, 40, 48)}, {1, rgb(20, 24, 30)}});
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  ui::roundedRect(cr, wx, wy, ww, wh, rr);
+  fillLinear(cr, 0, 0, 0, 576,
+             {{0, rgb(60, 70, 80)}, {0.5, rgb(35, 40, 48)}, {1, rgb(20, 24, 30)}});
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   // HUD: glass tint, rims, corner marks, readouts.
-  colour(cr, rgb(80, 255, 120), 0.9);
+  setRgb(cr, rgb(80, 255, 120), 0.9);
   cairo_set_line_width(cr, 3);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, wx + ww - rr, wy + rr, rr, -kPi / 2, 0);
-  cairo_arc(cr, wx + ww - rr, wy + wh - rr, rr, 0, kPi / 2);
-  cairo_arc(cr, wx + rr, wy + wh - rr, rr, kPi / 2, kPi);
-  cairo_arc(cr, wx + rr, wy + rr, rr, kPi, 1.5 * kPi);
-  cairo_close_path(cr);
+  ui::roundedRect(cr, wx, wy, ww, wh, rr);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 4);
   const double corners[][4] = {
@@ -1228,7 +1092,7 @@ TV_ART_JOB(sceneOrskBack) {
     cairo_line_to(cr, c[0] + 40 * c[2], c[1]);
   }
   cairo_stroke(cr);
-  colour(cr, rgb(80, 255, 120), 0.5);
+  setRgb(cr, rgb(80, 255, 120), 0.5);
   cairo_set_line_width(cr, 1.5);
   cairo_arc(cr, 384, 280, 70, 0, 2 * kPi);
   cairo_stroke(cr);
@@ -1241,28 +1105,25 @@ TV_ART_JOB(sceneOrskBack) {
   cairo_move_to(cr, 434, 280);
   cairo_line_to(cr, 474, 280);
   cairo_stroke(cr);
-  colour(cr, rgb(80, 255, 120), 0.8);
+  setRgb(cr, rgb(80, 255, 120), 0.8);
   for (int i = 0; i < 5; ++i) {
     cairo_rectangle(cr, 560, 110 + i * 16, 30 + (i * 37) % 90, 8);
     cairo_rectangle(cr, 110, 400 + i * 14, 20 + (i * 53) % 70, 6);
   }
   cairo_fill(cr);
-  colour(cr, rgb(255, 80, 60));
+  setRgb(cr, rgb(255, 80, 60));
   cairo_arc(cr, 700, 540, 8, 0, 2 * kPi);
   cairo_fill(cr);
   glow(cr, 700, 540, 20, rgb(255, 80, 60), 0.7);
-  return save(img, artDir);
 }
 
 // What the visor looks at: a grid horizon under a night sky.
-TV_ART_JOB(sceneOrskBackbit) {
-  ArtImage img("sprOrskBackbit", 1, 768, 576);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneOrskBackbit, "sprOrskBackbit", 768, 576) {
   vertical(cr, 0, 0, 768, 576, {{0, rgb(5, 30, 20)}, {0.55, rgb(20, 90, 60)}, {1, rgb(5, 25, 15)}});
   Rng rng(111);
   stars(cr, rng, 768, 300, 60, rgb(180, 255, 200));
   ridge(cr, rng, 768, 576, 330, 50, 0.5, rgb(20, 70, 45), rgb(10, 40, 25));
-  colour(cr, rgb(90, 255, 150), 0.35);
+  setRgb(cr, rgb(90, 255, 150), 0.35);
   cairo_set_line_width(cr, 1.2);
   for (int i = -12; i <= 24; ++i) {
     cairo_move_to(cr, 384 + (i * 64 - 384) * 0.2, 360);
@@ -1275,22 +1136,15 @@ TV_ART_JOB(sceneOrskBackbit) {
   }
   cairo_stroke(cr);
   for (int i = 0; i < 3; ++i) {
-    colour(cr, rgb(90, 255, 150), 0.06);
-    cairo_rectangle(cr, 0, 0, 768, 576);
-    cairo_fill(cr);
+    fillRect(cr, 0, 0, 768, 576, rgb(90, 255, 150), 0.06);
   }
   for (double y = 0; y < 576; y += 4) {
-    colour(cr, rgb(0, 0, 0), 0.12);
-    cairo_rectangle(cr, 0, y, 768, 1.5);
-    cairo_fill(cr);
+    fillRect(cr, 0, y, 768, 1.5, rgb(0, 0, 0), 0.12);
   }
-  return save(img, artDir);
 }
 
 // An enchanted violet forest with a great tree.
-TV_ART_JOB(sceneDrevoBack) {
-  ArtImage img("sprDrevoBack01", 1, 768, 620);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneDrevoBack, "sprDrevoBack01", 768, 620) {
   vertical(cr, 0, 0, 768, 620,
            {{0, rgb(30, 10, 50)},
             {0.5, rgb(90, 50, 140)},
@@ -1302,43 +1156,34 @@ TV_ART_JOB(sceneDrevoBack) {
     const Rgb c = mix(rgb(120, 80, 160), rgb(40, 20, 60), layer / 2.0);
     for (double x = rng.range(-40, 0); x < 800; x += rng.range(70, 140)) {
       const double w = rng.range(14, 30) + layer * 10;
-      colour(cr, c);
-      cairo_rectangle(cr, x, 0, w, 460 + layer * 40);
-      cairo_fill(cr);
+      fillRect(cr, x, 0, w, 460 + layer * 40, c);
     }
   }
   // Great tree: a wide trunk with roots.
-  colour(cr, rgb(35, 18, 50));
+  setRgb(cr, rgb(35, 18, 50));
   cairo_move_to(cr, 300, 0);
   cairo_curve_to(cr, 330, 200, 280, 380, 200, 520);
   cairo_line_to(cr, 560, 520);
   cairo_curve_to(cr, 490, 380, 450, 200, 470, 0);
   cairo_close_path(cr);
   cairo_fill(cr);
-  colour(cr, rgb(240, 190, 255), 0.9);
-  ellipse(cr, 385, 330, 40, 60);
-  cairo_fill(cr);
+  fillEllipse(cr, 385, 330, 40, 60, rgb(240, 190, 255), 0.9);
   glow(cr, 385, 330, 120, rgb(240, 190, 255), 0.7);
   vertical(cr, 0, 500, 768, 120, {{0, rgb(60, 30, 80)}, {1, rgb(25, 10, 35)}});
   for (int i = 0; i < 12; ++i) {
     const double x = rng.range(0, 768), y = rng.range(510, 600), s = rng.range(8, 16);
-    colour(cr, rgb(220, 230, 240));
-    cairo_rectangle(cr, x - s * 0.2, y - s, s * 0.4, s);
-    cairo_fill(cr);
-    colour(cr, rgb(120, 255, 230));
+    fillRect(cr, x - s * 0.2, y - s, s * 0.4, s, rgb(220, 230, 240));
+    setRgb(cr, rgb(120, 255, 230));
     cairo_arc(cr, x, y - s, s, kPi, 2 * kPi);
     cairo_fill(cr);
     glow(cr, x, y - s, s * 3, rgb(120, 255, 230), 0.5);
   }
   softMist(cr, 768, 420, 140, rgb(220, 190, 255), 0.4);
   vignette(cr, 768, 620, 0.4);
-  return save(img, artDir);
 }
 
 // Hanging vines, foreground leaves and fireflies before the forest.
-TV_ART_JOB(sceneDrevoBackCover) {
-  ArtImage img("sprDrevoBackCover", 1, 768, 620);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneDrevoBackCover, "sprDrevoBackCover", 768, 620) {
   Rng rng(122);
   for (int i = 0; i < 14; ++i) {
     const double x = i < 7 ? rng.range(0, 200) : rng.range(568, 768);
@@ -1346,21 +1191,18 @@ TV_ART_JOB(sceneDrevoBackCover) {
   }
   for (int i = 0; i < 16; ++i) {
     const double x = rng.range(-20, 788);
-    leaf(cr, x, 640, rng.range(60, 120), -kPi / 2 + rng.range(-0.7, 0.7), rgb(25, 12, 35),
-         rgb(70, 40, 90));
+    const double angle = -kPi / 2 + rng.range(-0.7, 0.7), length = rng.range(60, 120);
+    leaf(cr, x, 640, length, angle, rgb(25, 12, 35), rgb(70, 40, 90));
   }
   for (int i = 0; i < 40; ++i) {
     const double x = rng.range(0, 768), y = rng.range(0, 620);
     glow(cr, x, y, 10, rgb(255, 240, 150), 0.9);
     disc(cr, x, y, 1.8, rgb(255, 255, 220));
   }
-  return save(img, artDir);
 }
 
 // Auroras over a frozen lake.
-TV_ART_JOB(sceneLumiraBack) {
-  ArtImage img("sprLumiraBack01", 1, 768, 576);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneLumiraBack, "sprLumiraBack01", 768, 576) {
   vertical(cr, 0, 0, 768, 576,
            {{0, rgb(5, 10, 35)}, {0.5, rgb(15, 40, 80)}, {1, rgb(30, 70, 110)}});
   Rng rng(131);
@@ -1371,26 +1213,23 @@ TV_ART_JOB(sceneLumiraBack) {
   ridge(cr, rng, 768, 576, 330, 90, 0.5, rgb(210, 225, 245), rgb(90, 110, 150));
   ridge(cr, rng, 768, 576, 370, 40, 0.5, rgb(130, 150, 190), rgb(60, 80, 120));
   water(cr, rng, 768, 420, 576, rgb(60, 100, 140), rgb(20, 40, 70), rgb(150, 255, 220));
-  colour(cr, rgb(230, 245, 255), 0.7);
+  setRgb(cr, rgb(230, 245, 255), 0.7);
   for (int i = 0; i < 12; ++i) {
-    ellipse(cr, rng.range(0, 768), rng.range(440, 570), rng.range(20, 60), rng.range(2, 5));
+    const double ry = rng.range(2, 5), rx = rng.range(20, 60);
+    const double y = rng.range(440, 570), x = rng.range(0, 768);
+    ellipse(cr, x, y, rx, ry);
     cairo_fill(cr);
   }
   vignette(cr, 768, 576, 0.35);
-  return save(img, artDir);
 }
 
 // A tournament stage by day before its temple.
-TV_ART_JOB(sceneTornyBack) {
-  ArtImage img("sprTornyBack1", 1, 768, 576);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneTornyBack, "sprTornyBack1", 768, 576) {
   vertical(cr, 0, 0, 768, 300,
            {{0, rgb(70, 150, 235)}, {0.8, rgb(170, 215, 250)}, {1, rgb(210, 235, 250)}});
   Rng rng(141);
-  for (int i = 0; i < 5; ++i) {
-    cloud(cr, rng, rng.range(-80, 650), rng.range(10, 120), rng.range(140, 230), rng.range(35, 55),
-          rgb(255, 255, 255), rgb(200, 215, 235), 1);
-  }
+  cloudBank(cr, rng, 5, {-80, 650}, {10, 120}, {140, 230}, {35, 55}, rgb(255, 255, 255),
+            rgb(200, 215, 235), 1);
   hills(cr, 768, 300, 215, 20, 1.0, rgb(90, 150, 90), rgb(70, 120, 70));
   for (double x = 10; x < 768; x += rng.range(40, 70)) {
     if (x > 230 && x < 540) continue;
@@ -1401,23 +1240,21 @@ TV_ART_JOB(sceneTornyBack) {
   vertical(cr, 0, 260, 768, 316, {{0, rgb(110, 160, 90)}, {1, rgb(70, 120, 60)}});
   ring(cr, 20, 748, 330, 210, 36, rgb(225, 215, 195), rgb(250, 245, 230));
   vignette(cr, 768, 576, 0.3);
-  return save(img, artDir);
 }
 
 // A void with a great energy orb; the fusion stands cut in two.
-TV_ART_JOB(sceneBackQuorb) {
-  ArtImage img("sprBackQuorb", 1, 768, 620);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneBackQuorb, "sprBackQuorb", 768, 620) {
   vertical(cr, 0, 0, 768, 620, {{0, rgb(10, 5, 25)}, {0.6, rgb(35, 10, 60)}, {1, rgb(10, 5, 20)}});
   Rng rng(151);
   for (int i = 0; i < 8; ++i) {
-    glow(cr, rng.range(0, 768), rng.range(0, 620), rng.range(90, 200),
-         mix(rgb(160, 40, 200), rgb(40, 120, 255), rng.unit()), 0.35);
+    const Rgb c = mix(rgb(160, 40, 200), rgb(40, 120, 255), rng.unit());
+    const double r = rng.range(90, 200), y = rng.range(0, 620), x = rng.range(0, 768);
+    glow(cr, x, y, r, c, 0.35);
   }
   stars(cr, rng, 768, 620, 160, rgb(240, 230, 255));
   orb(cr, 600, 130, 60, rgb(200, 120, 255));
   for (int i = 0; i < 3; ++i) {
-    colour(cr, rgb(220, 170, 255), 0.45 - i * 0.12);
+    setRgb(cr, rgb(220, 170, 255), 0.45 - i * 0.12);
     cairo_set_line_width(cr, 2);
     ellipse(cr, 600, 130, 100 + i * 30, 24 + i * 8);
     cairo_stroke(cr);
@@ -1425,28 +1262,20 @@ TV_ART_JOB(sceneBackQuorb) {
   // Floating rock shards.
   for (int i = 0; i < 9; ++i) {
     const double x = rng.range(0, 768), y = rng.range(380, 600), s = rng.range(12, 36);
-    colour(cr, rgb(60, 40, 80));
-    cairo_move_to(cr, x - s, y);
-    cairo_line_to(cr, x - s * 0.3, y - s * 0.6);
-    cairo_line_to(cr, x + s, y - s * 0.2);
-    cairo_line_to(cr, x + s * 0.2, y + s * 0.8);
-    cairo_close_path(cr);
+    setRgb(cr, rgb(60, 40, 80));
+    polyPath(
+        cr,
+        {{x - s, y}, {x - s * 0.3, y - s * 0.6}, {x + s, y - s * 0.2}, {x + s * 0.2, y + s * 0.8}});
     cairo_fill(cr);
-    colour(cr, rgb(150, 120, 200), 0.5);
-    cairo_move_to(cr, x - s, y);
-    cairo_line_to(cr, x - s * 0.3, y - s * 0.6);
-    cairo_line_to(cr, x + s, y - s * 0.2);
-    cairo_close_path(cr);
+    setRgb(cr, rgb(150, 120, 200), 0.5);
+    polyPath(cr, {{x - s, y}, {x - s * 0.3, y - s * 0.6}, {x + s, y - s * 0.2}});
     cairo_fill(cr);
   }
   vignette(cr, 768, 620, 0.5);
-  return save(img, artDir);
 }
 
 // The slash that cut the fusion: a bright stroke with sparks and rings.
-TV_ART_JOB(sceneBackQuorbEffect) {
-  ArtImage img("sprBackQuorbEffect", 1, 768, 620);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneBackQuorbEffect, "sprBackQuorbEffect", 768, 620) {
   Rng rng(152);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   const double widths[] = {40, 22, 10, 4};
@@ -1455,7 +1284,7 @@ TV_ART_JOB(sceneBackQuorbEffect) {
                        rgb(255, 255, 255)};
   for (int i = 0; i < 4; ++i) {
     cairo_set_line_width(cr, widths[i]);
-    colour(cr, tints[i], alphas[i]);
+    setRgb(cr, tints[i], alphas[i]);
     cairo_move_to(cr, -20, 330);
     cairo_curve_to(cr, 250, 310, 520, 300, 790, 250);
     cairo_stroke(cr);
@@ -1463,21 +1292,19 @@ TV_ART_JOB(sceneBackQuorbEffect) {
   for (int i = 0; i < 40; ++i) {
     const double t = rng.unit();
     const double x = -20 + 810 * t, y = 330 - 80 * t * t + rng.range(-25, 25);
-    disc(cr, x, y, rng.range(1, 3), rgb(240, 220, 255), rng.range(0.5, 1));
+    const double a = rng.range(0.5, 1);
+    disc(cr, x, y, rng.range(1, 3), rgb(240, 220, 255), a);
   }
   for (int i = 0; i < 3; ++i) {
-    colour(cr, rgb(180, 120, 255), 0.35 - i * 0.08);
+    setRgb(cr, rgb(180, 120, 255), 0.35 - i * 0.08);
     cairo_set_line_width(cr, 3);
     cairo_arc(cr, 384, 300, 120 + i * 70, 0, 2 * kPi);
     cairo_stroke(cr);
   }
-  return save(img, artDir);
 }
 
 // A jungle at dusk; the canopy opens on the sky at the top.
-TV_ART_JOB(sceneBackApe) {
-  ArtImage img("sprBackApe1", 1, 768, 600);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneBackApe, "sprBackApe1", 768, 600) {
   Rng rng(161);
   // Below the opening: layered jungle.
   vertical(cr, 0, 150, 768, 450, {{0, rgb(30, 80, 50)}, {1, rgb(10, 35, 20)}});
@@ -1492,27 +1319,21 @@ TV_ART_JOB(sceneBackApe) {
   // Canopy edge hanging into the opening.
   for (int i = 0; i < 26; ++i) {
     const double x = rng.range(-20, 788);
-    leaf(cr, x, rng.range(150, 175), rng.range(40, 90), -kPi / 2 + rng.range(-0.9, 0.9),
-         rgb(25, 70, 40), rgb(70, 130, 70));
+    const double angle = -kPi / 2 + rng.range(-0.9, 0.9), length = rng.range(40, 90);
+    leaf(cr, x, rng.range(150, 175), length, angle, rgb(25, 70, 40), rgb(70, 130, 70));
   }
   // Trunks at both sides, reaching the top.
   for (int side = 0; side < 2; ++side) {
     const double x = side == 0 ? 0 : 690;
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + 78, 0);
-    addStops(p, {{0, rgb(40, 28, 20)}, {0.5, rgb(90, 65, 45)}, {1, rgb(40, 28, 20)}});
-    cairo_set_source(cr, p);
     cairo_rectangle(cr, x, 0, 78, 600);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, x, 0, x + 78, 0,
+               {{0, rgb(40, 28, 20)}, {0.5, rgb(90, 65, 45)}, {1, rgb(40, 28, 20)}});
     vine(cr, rng, x + 39, 0, 300, rgb(30, 60, 30), rgb(60, 120, 60));
   }
-  return save(img, artDir);
 }
 
 // The dusk sky seen through the canopy, with a rising moon.
-TV_ART_JOB(sceneBackApebit) {
-  ArtImage img("sprBackApebit", 1, 768, 160);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneBackApebit, "sprBackApebit", 768, 160) {
   vertical(cr, 0, 0, 768, 160,
            {{0, rgb(60, 40, 110)}, {0.6, rgb(230, 120, 90)}, {1, rgb(255, 190, 120)}});
   Rng rng(162);
@@ -1520,13 +1341,10 @@ TV_ART_JOB(sceneBackApebit) {
   glow(cr, 520, 95, 90, rgb(255, 230, 180), 0.6);
   disc(cr, 520, 95, 40, rgb(255, 240, 210));
   hills(cr, 768, 160, 138, 10, 0.3, rgb(120, 70, 90), rgb(80, 50, 70));
-  return save(img, artDir);
 }
 
 // A time lab: a round portal window, pipes, dials and a control desk.
-TV_ART_JOB(sceneBackTM) {
-  ArtImage img("sprBackTM1", 1, 768, 600);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneBackTM, "sprBackTM1", 768, 600) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_rectangle(cr, 0, 0, 768, 600);
   cairo_new_sub_path(cr);
@@ -1540,7 +1358,7 @@ TV_ART_JOB(sceneBackTM) {
     const double x = 520 + i * 80, y = 110 + (i % 2) * 60;
     disc(cr, x, y, 30, rgb(200, 170, 110));
     disc(cr, x, y, 24, rgb(240, 230, 200));
-    colour(cr, rgb(60, 30, 20));
+    setRgb(cr, rgb(60, 30, 20));
     cairo_set_line_width(cr, 3);
     const double a = rng.range(0, 2 * kPi);
     cairo_move_to(cr, x, y);
@@ -1550,21 +1368,13 @@ TV_ART_JOB(sceneBackTM) {
   // Pipes.
   for (int i = 0; i < 3; ++i) {
     const double y = 270 + i * 26;
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + 16);
-    addStops(p, {{0, rgb(120, 70, 40)}, {0.4, rgb(230, 170, 100)}, {1, rgb(110, 60, 35)}});
-    cairo_set_source(cr, p);
-    cairo_rectangle(cr, 360, y, 408, 16);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    vertical(cr, 360, y, 408, 16,
+             {{0, rgb(120, 70, 40)}, {0.4, rgb(230, 170, 100)}, {1, rgb(110, 60, 35)}});
   }
   tiledFloor(cr, 768, 440, 600, rgb(70, 55, 45), rgb(120, 95, 75), rgb(40, 30, 25), 8, 5);
   // Desk with glowing buttons.
-  colour(cr, rgb(70, 50, 40));
-  cairo_rectangle(cr, 560, 380, 208, 220);
-  cairo_fill(cr);
-  colour(cr, rgb(110, 80, 60));
-  cairo_rectangle(cr, 550, 370, 218, 20);
-  cairo_fill(cr);
+  fillRect(cr, 560, 380, 208, 220, rgb(70, 50, 40));
+  fillRect(cr, 550, 370, 218, 20, rgb(110, 80, 60));
   for (int i = 0; i < 6; ++i) {
     const Rgb c = i % 2 ? rgb(120, 220, 255) : rgb(255, 180, 60);
     disc(cr, 580 + i * 30, 410, 6, c);
@@ -1572,23 +1382,17 @@ TV_ART_JOB(sceneBackTM) {
   }
   porthole(cr, 200, 150, 136, rgb(200, 160, 90));
   vignette(cr, 768, 600, 0.35);
-  return save(img, artDir);
 }
 
 // The swirling stream of time behind the portal.
-TV_ART_JOB(sceneBackTMbit) {
-  ArtImage img("sprBackTMbit", 1, 400, 300);
-  cairo_t* cr = img.frame(0);
-  cairo_pattern_t* p = cairo_pattern_create_radial(200, 150, 5, 200, 150, 230);
-  addStops(p, {{0, rgb(255, 255, 255)},
+TV_SCENE_PICTURE(sceneBackTMbit, "sprBackTMbit", 400, 300) {
+  paintRadial(cr, 200, 150, 5, 200, 150, 230,
+              {{0, rgb(255, 255, 255)},
                {0.2, rgb(150, 230, 255)},
                {0.6, rgb(60, 60, 200)},
                {1, rgb(20, 10, 60)}});
-  cairo_set_source(cr, p);
-  cairo_paint(cr);
-  cairo_pattern_destroy(p);
   for (int arm = 0; arm < 6; ++arm) {
-    colour(cr, rgb(200, 240, 255), 0.45);
+    setRgb(cr, rgb(200, 240, 255), 0.45);
     cairo_set_line_width(cr, 4);
     for (int i = 0; i < 80; ++i) {
       const double t = i / 80.0, a = arm * kPi / 3 + t * 5;
@@ -1604,61 +1408,39 @@ TV_ART_JOB(sceneBackTMbit) {
   }
   for (int i = 0; i < 12; ++i) {
     const double a = i * kPi / 6, r = 90 + (i % 3) * 30;
-    colour(cr, rgb(255, 255, 255), 0.5);
+    setRgb(cr, rgb(255, 255, 255), 0.5);
     cairo_set_line_width(cr, 2);
     cairo_arc(cr, 200 + std::cos(a) * r, 150 + std::sin(a) * r * 0.75, 9, 0, 2 * kPi);
     cairo_stroke(cr);
   }
-  return save(img, artDir);
 }
 
 // [SECTION] Older backgrounds --------------------------------------------------
 
 // A battle field with two platforms, a name plate and a message box.
-TV_ART_JOB(sceneBack3) {
-  ArtImage img("sprBack3", 1, 384, 288);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneBack3, "sprBack3", 384, 288) {
   vertical(cr, 0, 0, 384, 288,
            {{0, rgb(200, 235, 255)}, {0.45, rgb(240, 250, 230)}, {1, rgb(170, 220, 130)}});
-  colour(cr, rgb(150, 200, 110));
-  ellipse(cr, 280, 120, 80, 18);
-  cairo_fill(cr);
-  colour(cr, rgb(130, 180, 95));
-  ellipse(cr, 110, 180, 100, 22);
-  cairo_fill(cr);
-  colour(cr, rgb(250, 250, 240));
-  cairo_rectangle(cr, 20, 22, 170, 36);
-  cairo_fill(cr);
-  colour(cr, rgb(70, 70, 70));
+  fillEllipse(cr, 280, 120, 80, 18, rgb(150, 200, 110));
+  fillEllipse(cr, 110, 180, 100, 22, rgb(130, 180, 95));
+  fillRect(cr, 20, 22, 170, 36, rgb(250, 250, 240));
+  setRgb(cr, rgb(70, 70, 70));
   cairo_set_line_width(cr, 2);
   cairo_rectangle(cr, 20, 22, 170, 36);
   cairo_stroke(cr);
-  colour(cr, rgb(90, 200, 90));
-  cairo_rectangle(cr, 70, 48, 100, 5);
-  cairo_fill(cr);
-  colour(cr, rgb(60, 60, 80));
-  cairo_rectangle(cr, 8, 196, 368, 86);
-  cairo_fill(cr);
-  colour(cr, rgb(220, 80, 70));
-  cairo_rectangle(cr, 12, 200, 360, 78);
-  cairo_fill(cr);
-  colour(cr, rgb(60, 70, 110));
-  cairo_rectangle(cr, 16, 204, 352, 70);
-  cairo_fill(cr);
-  return save(img, artDir);
+  fillRect(cr, 70, 48, 100, 5, rgb(90, 200, 90));
+  fillRect(cr, 8, 196, 368, 86, rgb(60, 60, 80));
+  fillRect(cr, 12, 200, 360, 78, rgb(220, 80, 70));
+  fillRect(cr, 16, 204, 352, 70, rgb(60, 70, 110));
 }
 
 // A green screen of a handheld: a field with trees, a hut and clouds in
 // four greens, drawn in blocks.
-TV_ART_JOB(sceneBack2) {
-  ArtImage img("sprBack2", 1, 284, 214);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneBack2, "sprBack2", 284, 214) {
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   const Rgb g[] = {rgb(15, 56, 15), rgb(48, 98, 48), rgb(139, 172, 15), rgb(155, 188, 15)};
   auto block = [&](int shade, double x, double y, double w, double h) {
-    colour(cr, g[shade]);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_fill(cr);
+    fillRect(cr, x, y, w, h, g[shade]);
   };
   block(3, 0, 0, 284, 214);
   block(2, 0, 120, 284, 94);
@@ -1689,96 +1471,72 @@ TV_ART_JOB(sceneBack2) {
   block(3, 136, 124, 8, 72);
   for (int i = 0; i < 14; ++i) block(1, 10 + (i * 53) % 270, 140 + (i * 29) % 50, 4, 3);
   block(0, 0, 196, 284, 18);
-  return save(img, artDir);
 }
 
 // A city skyline at dusk.
-TV_ART_JOB(sceneBack4) {
-  ArtImage img("sprBack4", 1, 668, 501);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneBack4, "sprBack4", 668, 501) {
   vertical(cr, 0, 0, 668, 501,
            {{0, rgb(40, 30, 90)}, {0.6, rgb(230, 120, 120)}, {1, rgb(60, 40, 70)}});
   Rng rng(181);
   for (double x = 0; x < 668; x += rng.range(30, 60)) {
     const double w = rng.range(28, 55), h = rng.range(120, 300);
-    colour(cr, rgb(35, 30, 55));
-    cairo_rectangle(cr, x, 420 - h, w, h + 81);
-    cairo_fill(cr);
+    fillRect(cr, x, 420 - h, w, h + 81, rgb(35, 30, 55));
     for (double wy = 430 - h; wy < 410; wy += 14) {
       for (double wx = x + 5; wx < x + w - 6; wx += 10) {
         if (rng.unit() < 0.4) {
-          colour(cr, rgb(255, 220, 130), 0.9);
-          cairo_rectangle(cr, wx, wy, 5, 7);
-          cairo_fill(cr);
+          fillRect(cr, wx, wy, 5, 7, rgb(255, 220, 130), 0.9);
         }
       }
     }
   }
   vertical(cr, 0, 420, 668, 81, {{0, rgb(40, 35, 50)}, {1, rgb(20, 18, 28)}});
-  return save(img, artDir);
 }
 
 // Desert dunes with a pyramid.
-TV_ART_JOB(sceneBack5) {
-  ArtImage img("sprBack5", 1, 256, 192);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneBack5, "sprBack5", 256, 192) {
   vertical(cr, 0, 0, 256, 192, {{0, rgb(120, 180, 240)}, {1, rgb(250, 220, 170)}});
   disc(cr, 200, 40, 14, rgb(255, 250, 220));
-  colour(cr, rgb(210, 170, 100));
-  cairo_move_to(cr, 70, 130);
-  cairo_line_to(cr, 120, 70);
-  cairo_line_to(cr, 170, 130);
-  cairo_close_path(cr);
+  setRgb(cr, rgb(210, 170, 100));
+  polyPath(cr, {{70, 130}, {120, 70}, {170, 130}});
   cairo_fill(cr);
-  colour(cr, rgb(170, 130, 70));
-  cairo_move_to(cr, 120, 70);
-  cairo_line_to(cr, 170, 130);
-  cairo_line_to(cr, 130, 130);
-  cairo_close_path(cr);
+  setRgb(cr, rgb(170, 130, 70));
+  polyPath(cr, {{120, 70}, {170, 130}, {130, 130}});
   cairo_fill(cr);
   hills(cr, 256, 192, 140, 8, 0.5, rgb(240, 200, 130), rgb(200, 150, 90));
-  return save(img, artDir);
 }
 
 // A beach with the sea at noon.
-TV_ART_JOB(sceneBack8) {
-  ArtImage img("sprBack8", 1, 612, 404);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneBack8, "sprBack8", 612, 404) {
   vertical(cr, 0, 0, 612, 200, {{0, rgb(60, 150, 230)}, {1, rgb(180, 225, 250)}});
   Rng rng(191);
   for (int i = 0; i < 4; ++i) {
-    cloud(cr, rng, rng.range(-50, 500), rng.range(10, 100), rng.range(120, 200), 40,
-          rgb(255, 255, 255), rgb(210, 225, 240), 1);
+    // Flat clouds of one height.
+    const double cw = rng.range(120, 200), cy = rng.range(10, 100), cx = rng.range(-50, 500);
+    cloud(cr, rng, cx, cy, cw, 40, rgb(255, 255, 255), rgb(210, 225, 240), 1);
   }
   water(cr, rng, 612, 200, 300, rgb(40, 140, 200), rgb(30, 110, 170), rgb(255, 255, 255));
   vertical(cr, 0, 300, 612, 104, {{0, rgb(245, 225, 170)}, {1, rgb(220, 190, 130)}});
-  return save(img, artDir);
 }
 
 // A snowy field with pines.
-TV_ART_JOB(sceneBack6) {
-  ArtImage img("sprBack6", 1, 384, 253);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneBack6, "sprBack6", 384, 253) {
   vertical(cr, 0, 0, 384, 253, {{0, rgb(150, 180, 220)}, {1, rgb(230, 240, 250)}});
   Rng rng(201);
   ridge(cr, rng, 384, 253, 120, 30, 0.5, rgb(240, 245, 255), rgb(190, 205, 230));
   for (double x = 10; x < 384; x += rng.range(25, 45)) {
-    pine(cr, x, 190 + rng.range(0, 20), rng.range(50, 80), rgb(40, 80, 70));
+    const double height = rng.range(50, 80);
+    pine(cr, x, 190 + rng.range(0, 20), height, rgb(40, 80, 70));
   }
   vertical(cr, 0, 200, 384, 53, {{0, rgb(245, 250, 255)}, {1, rgb(210, 220, 240)}});
-  return save(img, artDir);
 }
 
 // Green hills below a hilltop castle.
-TV_ART_JOB(sceneBack7) {
-  ArtImage img("sprBack7", 1, 548, 403);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneBack7, "sprBack7", 548, 403) {
   vertical(cr, 0, 0, 548, 403, {{0, rgb(100, 170, 240)}, {1, rgb(220, 240, 250)}});
   Rng rng(211);
   hills(cr, 548, 403, 200, 25, 0.2, rgb(120, 180, 100), rgb(80, 140, 70));
   castle(cr, 380, 190, 110, rgb(110, 110, 130));
   hills(cr, 548, 403, 300, 20, 1.7, rgb(100, 170, 80), rgb(60, 120, 50));
-  return save(img, artDir);
 }
 
 // [SECTION] Holders, default image, logo ---------------------------------------
@@ -1794,24 +1552,19 @@ TV_ART_JOB(sceneHolders) {
 }
 
 // The scene kind's own image: a soft framed card.
-TV_ART_JOB(sceneDefault) {
-  ArtImage img("sprSceneDefault", 1, 256, 256);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneDefault, "sprSceneDefault", 256, 256) {
   vertical(cr, 0, 0, 256, 256, {{0, rgb(60, 70, 120)}, {1, rgb(130, 90, 150)}});
   Rng rng(221);
   stars(cr, rng, 256, 256, 30, rgb(255, 255, 255));
-  colour(cr, rgb(255, 255, 255), 0.5);
+  setRgb(cr, rgb(255, 255, 255), 0.5);
   cairo_set_line_width(cr, 4);
   cairo_rectangle(cr, 8, 8, 240, 240);
   cairo_stroke(cr);
-  return save(img, artDir);
 }
 
 // The small watermark logo; its lower 30 units are clear, so it ends on the
 // line the layout puts 30 units above its foot.
-TV_ART_JOB(sceneLogoS) {
-  ArtImage img("sprLogoS", 1, 220, 90);
-  cairo_t* cr = img.frame(0);
+TV_SCENE_PICTURE(sceneLogoS, "sprLogoS", 220, 90) {
   const double x = 4, y = 6, w = 212, h = 50, r = 25;
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, kPi / 2);
@@ -1822,27 +1575,26 @@ TV_ART_JOB(sceneLogoS) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  colour(cr, rgb(255, 255, 255), 0.85);
+  setRgb(cr, rgb(255, 255, 255), 0.85);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   // Two interlocking rings: the fusion mark.
   cairo_set_line_width(cr, 4);
-  colour(cr, rgb(255, 120, 90));
+  setRgb(cr, rgb(255, 120, 90));
   cairo_arc(cr, 32, 31, 11, 0, 2 * kPi);
   cairo_stroke(cr);
-  colour(cr, rgb(90, 200, 255));
+  setRgb(cr, rgb(90, 200, 255));
   cairo_arc(cr, 46, 31, 11, 0, 2 * kPi);
   cairo_stroke(cr);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 17);
-  colour(cr, rgb(255, 255, 255));
+  setRgb(cr, rgb(255, 255, 255));
   cairo_move_to(cr, 66, 29);
   cairo_show_text(cr, "TESSARO");
   cairo_set_font_size(cr, 13);
-  colour(cr, rgb(255, 215, 120));
+  setRgb(cr, rgb(255, 215, 120));
   cairo_move_to(cr, 67, 46);
   cairo_show_text(cr, "VINDLE  FUSION");
-  return save(img, artDir);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Art of the character selection: list rows and their badges, letter keys,
 // the picker tabs with their shadow and badge, the random and swap buttons.
 //
-// [SECTION] Drawing helpers
 // [SECTION] List rows and badges
 // [SECTION] Letter keys
 // [SECTION] Picker tabs, shadow, badge
@@ -12,86 +11,13 @@
 #include <string>
 
 #include "content/generator/art_writer.hpp"
+#include "content/generator/draw_helpers.hpp"
 
 namespace tv::artgen {
 
 namespace {
 
-// [SECTION] Drawing helpers ---------------------------------------------------
-
-constexpr double kPi = 3.14159265358979323846;
-
-struct Rgb {
-  double r, g, b;
-};
-
-// The selection's palette: deep ink blue panels, warm gold for what is picked.
-constexpr Rgb kInk{0.13, 0.16, 0.30};
-constexpr Rgb kInkLight{0.24, 0.29, 0.50};
-constexpr Rgb kGold{0.98, 0.76, 0.20};
-constexpr Rgb kGoldDeep{0.86, 0.55, 0.08};
-constexpr Rgb kPaper{0.97, 0.97, 0.99};
-constexpr Rgb kPaperShade{0.86, 0.88, 0.94};
-
-void setRgb(cairo_t* cr, Rgb c, double a = 1) {
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
-}
-
-// A rectangle with its own radius per corner: top-left, top-right, bottom-right, bottom-left.
-void cornerRect(cairo_t* cr, double x, double y, double w, double h, double tl, double tr,
-                double br, double bl) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - tr, y + tr, tr, -kPi / 2, 0);
-  cairo_arc(cr, x + w - br, y + h - br, br, 0, kPi / 2);
-  cairo_arc(cr, x + bl, y + h - bl, bl, kPi / 2, kPi);
-  cairo_arc(cr, x + tl, y + tl, tl, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
-}
-
-void verticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
-}
-
-// Text centred on (cx, cy) by its ink box.
-void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text.c_str(), &e);
-  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
-  cairo_show_text(cr, text.c_str());
-}
-
-// A chevron pointing right (direction +1) or left (-1), centred on (cx, cy).
-void chevron(cairo_t* cr, double cx, double cy, double size, double direction) {
-  cairo_move_to(cr, cx - direction * size * 0.35, cy - size * 0.5);
-  cairo_line_to(cr, cx + direction * size * 0.35, cy);
-  cairo_line_to(cr, cx - direction * size * 0.35, cy + size * 0.5);
-}
-
-// A lightning bolt in the box (x, y, w, h).
-void bolt(cairo_t* cr, double x, double y, double w, double h) {
-  cairo_move_to(cr, x + 0.62 * w, y);
-  cairo_line_to(cr, x + 0.12 * w, y + 0.56 * h);
-  cairo_line_to(cr, x + 0.46 * w, y + 0.56 * h);
-  cairo_line_to(cr, x + 0.34 * w, y + h);
-  cairo_line_to(cr, x + 0.88 * w, y + 0.40 * h);
-  cairo_line_to(cr, x + 0.54 * w, y + 0.40 * h);
-  cairo_close_path(cr);
-}
+using namespace ui;
 
 // [SECTION] List rows and badges ----------------------------------------------
 
@@ -100,19 +26,9 @@ constexpr int kRowWidth = 440, kRowHeight = 53;
 
 void drawRow(cairo_t* cr, bool picked) {
   cornerRect(cr, 0, 0, kRowWidth, kRowHeight, 0, 14, 14, 0);
-  if (picked) {
-    verticalGradient(cr, 0, kRowHeight, Rgb{1.0, 0.90, 0.55}, kGold);
-  } else {
-    verticalGradient(cr, 0, kRowHeight, kPaper, kPaperShade);
-  }
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 2);
-  setRgb(cr, picked ? kGoldDeep : Rgb{0.70, 0.73, 0.82});
-  cairo_stroke(cr);
+  rowFace(cr, kRowHeight, picked, Rgb{1.0, 0.90, 0.55});
   // The badge well at the left.
-  roundedRect(cr, 5, 5, 58, kRowHeight - 10, 10);
-  setRgb(cr, picked ? kGoldDeep : kInkLight, picked ? 0.35 : 0.14);
-  cairo_fill(cr);
+  badgeWell(cr, 5, 5, 58, kRowHeight - 10, picked);
   if (picked) {
     // A marker at the right end.
     chevron(cr, kRowWidth - 24, kRowHeight / 2.0, 22, -1);
@@ -131,27 +47,8 @@ TV_ART_JOB(selectionRows) {
 
   // Drawn at 1.8 times this size over the row's badge well.
   ArtImage badges("sprAllSSprites", 2, 38, 30);
-  cairo_t* plain = badges.frame(0);
-  cairo_arc(plain, 19, 15, 5, 0, 2 * kPi);
-  setRgb(plain, kInkLight, 0.35);
-  cairo_fill(plain);
-  cairo_t* power = badges.frame(1);
-  cairo_arc(power, 19, 15, 13.5, 0, 2 * kPi);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(16, 11, 1, 19, 15, 14);
-  cairo_pattern_add_color_stop_rgb(glow, 0, 1.0, 0.97, 0.70);
-  cairo_pattern_add_color_stop_rgb(glow, 1, kGoldDeep.r, kGoldDeep.g, kGoldDeep.b);
-  cairo_set_source(power, glow);
-  cairo_pattern_destroy(glow);
-  cairo_fill_preserve(power);
-  cairo_set_line_width(power, 1.5);
-  setRgb(power, Rgb{0.55, 0.30, 0.02});
-  cairo_stroke(power);
-  bolt(power, 11, 4, 16, 22);
-  setRgb(power, kPaper);
-  cairo_fill_preserve(power);
-  cairo_set_line_width(power, 1.2);
-  setRgb(power, Rgb{0.45, 0.22, 0.0});
-  cairo_stroke(power);
+  plainBadge(badges.frame(0), 19, 15);
+  powerBadge(badges.frame(1), 19, 15, {13.5, 3, 4, 14, 16, 22, Rgb{0.45, 0.22, 0.0}});
   return rows.write(artDir) && badges.write(artDir);
 }
 
@@ -165,11 +62,7 @@ TV_ART_JOB(selectionLetters) {
   for (int i = 0; i < 26; ++i) {
     cairo_t* cr = letters.frame(i);
     roundedRect(cr, 1.5, 1.5, kLetterWidth - 3, kLetterHeight - 3, 10);
-    verticalGradient(cr, 0, kLetterHeight, kInkLight, kInk);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 3);
-    setRgb(cr, kGold);
-    cairo_stroke(cr);
+    goldRimmed(cr, 0, kLetterHeight, kInkLight, kInk, 3);
     setRgb(cr, kPaper);
     centredText(cr, std::string(1, static_cast<char>('A' + i)), kLetterWidth / 2.0,
                 kLetterHeight / 2.0, 28);
@@ -268,11 +161,7 @@ void buttonFace(cairo_t* cr, Rgb top, Rgb bottom) {
   cairo_set_source_rgba(cr, 0, 0, 0, 0.30);
   cairo_fill(cr);
   cairo_arc(cr, c, c, c - 4, 0, 2 * kPi);
-  verticalGradient(cr, 0, kButton, top, bottom);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 4);
-  setRgb(cr, kGold);
-  cairo_stroke(cr);
+  goldRimmed(cr, 0, kButton, top, bottom, 4);
 }
 
 // A die showing five, tilted, centred on (cx, cy).

@@ -16,27 +16,13 @@
 #include "content/generator/art_folder.hpp"
 #include "content/generator/characters.hpp"
 #include "content/generator/compose.hpp"
+#include "content/generator/roster_boxes.hpp"
 #include "content/roster_data.hpp"
 
 namespace {
 
 using tv::artgen::ArtFolder;
-using tv::artgen::RowBoxes;
-
-RowBoxes rosterBoxes(int row) {
-  const auto& c = tv::content::kCharacters[row];
-  int base = row;
-  for (int b = 1; b <= tv::content::kRosterRows; ++b)
-    if (tv::artgen::transformedForm(b, 3) == row && b != row) base = b;
-  const char* palette = c.palette ? c.palette : tv::content::kCharacters[base].palette;
-  return {{c.hair[0], c.hair[1], c.hair[2], c.hair[3]},
-          {c.head[0], c.head[1], c.head[2], c.head[3]},
-          {c.tail[0], c.tail[1], c.tail[2]},
-          {c.wing[0], c.wing[1], c.wing[2]},
-          {c.facial[0], c.facial[1]},
-          {c.cape[0], c.cape[1], c.cape[2], c.cape[3]},
-          palette ? palette : ""};
-}
+using tv::artgen::rosterBoxes;
 
 void label(cairo_t* cr, double x, double y, const std::string& text, double size) {
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

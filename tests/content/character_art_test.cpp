@@ -10,6 +10,8 @@
 #include "content/generator/art_folder.hpp"
 #include "content/generator/characters.hpp"
 #include "content/generator/compose.hpp"
+#include "content/generator/layers.hpp"
+#include "content/generator/roster_boxes.hpp"
 #include "content/roster_data.hpp"
 
 namespace {
@@ -45,39 +47,15 @@ const char* const kTinted[] = {"sprBackClothesR",
                                "sprFrontClothesB",
                                "sprFrontSkin",
                                "sprFrontHair"};
-const char* const kUntinted[] = {"sprBackGroundImages",
-                                 "sprWings",
-                                 "sprTails",
-                                 "sprCapes",
-                                 "sprBackShadow",
-                                 "sprBackLeftovers",
-                                 "sprBackHair",
-                                 "sprBackHairShadow",
-                                 "sprHairToppers",
-                                 "sprZerv1BackHair",
-                                 "sprZerv2BackHair",
-                                 "sprZerv3BackHair",
-                                 "sprShadow",
-                                 "sprSkinShadow",
-                                 "sprZerv3BaldShadow",
-                                 "sprFringeSkinShadow",
-                                 "sprZerv2FringeShadow",
-                                 "sprZerv3FringeShadow",
-                                 "sprLeftovers",
-                                 "sprFullHair",
-                                 "sprFullHairShadow",
-                                 "sprZerv1FullHair",
-                                 "sprZerv2FullHair",
-                                 "sprZerv3FullHair",
-                                 "sprFacialHairShadow",
-                                 "sprZerv2FacialHair",
-                                 "sprZerv3FacialHair",
-                                 "sprFrontShadow",
-                                 "sprFrontLeftovers",
-                                 "sprCat",
-                                 "sprSunglasses",
-                                 "sprOsselHalo",
-                                 "sprCharIcons"};
+// Every per-character image: the layers, the accessories and the icons.
+std::vector<std::string> characterImages() {
+  std::vector<std::string> names;
+  for (int i = 0; i < static_cast<int>(tv::artgen::Layer::Count); ++i)
+    names.push_back(tv::artgen::layerName(static_cast<tv::artgen::Layer>(i)));
+  for (const char* extra : {"sprCat", "sprSunglasses", "sprOsselHalo", "sprCharIcons"})
+    names.push_back(extra);
+  return names;
+}
 
 // Calls f(r, g, b, a) for every pixel of a frame, non-premultiplied-free:
 // channels stay premultiplied, which keeps greys grey.
@@ -96,8 +74,9 @@ void eachPixel(cairo_surface_t* s, F&& f) {
 }
 
 TEST(CharacterArt, EveryImageHasOneFramePerRow) {
-  std::vector<std::string> names(std::begin(kTinted), std::end(kTinted));
-  names.insert(names.end(), std::begin(kUntinted), std::end(kUntinted));
+  const std::vector<std::string> names = characterImages();
+  for (const char* tinted : kTinted)
+    EXPECT_NE(std::find(names.begin(), names.end(), tinted), names.end()) << tinted;
   for (const std::string& name : names) {
     const auto& idx = art().index(name);
     ASSERT_TRUE(idx.found) << name;
@@ -207,17 +186,6 @@ TEST(CharacterArt, BodyShadowsAreDarkAndSemiTransparent) {
   }
 }
 
-tv::artgen::RowBoxes rosterBoxes(int row) {
-  const auto& c = tv::content::kCharacters[row];
-  return {{c.hair[0], c.hair[1], c.hair[2], c.hair[3]},
-          {c.head[0], c.head[1], c.head[2], c.head[3]},
-          {c.tail[0], c.tail[1], c.tail[2]},
-          {c.wing[0], c.wing[1], c.wing[2]},
-          {c.facial[0], c.facial[1]},
-          {c.cape[0], c.cape[1], c.cape[2], c.cape[3]},
-          c.palette ? c.palette : ""};
-}
-
 // No opaque pixel of a fusion may be the background key (1,0,0), whatever the
 // palette does to the art. Pairs cover the accessories, the adjusted rows and
 // strongly coloured palettes; every level is drawn.
@@ -233,7 +201,7 @@ TEST(CharacterArt, FusionsNeverHoldTheBackgroundKey) {
       in.left = p[0];
       in.right = p[1];
       in.level = level;
-      in.boxes = rosterBoxes;
+      in.boxes = tv::artgen::rosterBoxes;
       in.frame = [](const std::string& image, int frame) { return art().frame(image, frame); };
       tv::artgen::composeFusion(cr, in, 0, 0);
       cairo_destroy(cr);
@@ -247,6 +215,64 @@ TEST(CharacterArt, FusionsNeverHoldTheBackgroundKey) {
       EXPECT_GT(opaque, 4000) << p[0] << " x " << p[1] << " level " << level;
       cairo_surface_destroy(s);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The list-tab icon shows the square of five hair widths around the hair box
+// (two to the left, one above), clipped to the frame. Each icon is a portrait
+// that fills the largest square around that crop's centre which the frame
+// still shows, and is centred across it.
+TEST(CharacterArt, IconsArePortraitsFillingTheShownCrop) {
+  for (int row = 1; row <= 136; ++row) {
+    if (!isDrawable(row)) continue;
+    const auto& c = tv::content::kCharacters[row];
+    const int w = c.hair[0];
+    ASSERT_GT(w, 0) << row;
+    const double x0 = c.hair[1] - 2.0 * w, y0 = c.hair[2] - 1.0 * w, side = 5.0 * w;
+    const double mx = x0 + side / 2, my = y0 + side / 2;
+    const double half = std::min({mx - std::max(0.0, x0), std::min(256.0, x0 + side) - mx,
+                                  my - std::max(0.0, y0), std::min(256.0, y0 + side) - my});
+    ASSERT_GT(half, 40) << row;
+    cairo_surface_t* s = art().frame("sprCharIcons", row - 1);
+    ASSERT_NE(s, nullptr) << row;
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    double covered = 0, total = 0, sumX = 0;
+    for (int y = static_cast<int>(my - half); y < static_cast<int>(my + half); ++y) {
+      for (int x = static_cast<int>(mx - half); x < static_cast<int>(mx + half); ++x) {
+        const auto v = reinterpret_cast<const std::uint32_t*>(d + y * stride)[x];
+        ++total;
+        if ((v >> 24) >= 128) {
+          ++covered;
+          sumX += x;
+        }
+      }
+    }
+    EXPECT_GT(covered / total, 0.5) << "row " << row;
+    EXPECT_NEAR(sumX / std::max(1.0, covered), mx, half * 0.15) << "row " << row;
+  }
+}
+
+// A transformed form is its base in a stronger version: an aura behind it,
+// bigger hair and more armour than its base.
+TEST(CharacterArt, FormsOutgrowTheirBase) {
+  const auto area = [](const char* image, int row) {
+    cairo_surface_t* s = art().frame(image, row - 1);
+    int n = 0;
+    if (s) eachPixel(s, [&](int, int, int, int a) { n += a >= 32; });
+    return n;
+  };
+  for (int form = 1; form <= 136; ++form) {
+    const int base = tv::artgen::baseOfForm(form);
+    if (!base) continue;
+    EXPECT_GT(area("sprBackGroundImages", form), 3 * area("sprBackGroundImages", base)) << form;
+    const char* hair = tv::artgen::hasTintedHair(form) ? "sprBackHair" : "sprFullHair";
+    EXPECT_GT(area(hair, form), 1.3 * area(hair, base)) << form;
+    EXPECT_GT(area("sprFrontLeftovers", form), area("sprFrontLeftovers", base)) << form;
   }
 }
 
