@@ -1,5 +1,6 @@
 #include "app/main_screen.hpp"
 
+#include "core/screen_objects.hpp"
 #include "scene/scene_copies.hpp"
 
 namespace tv {
@@ -24,7 +25,7 @@ Screen mainScreen() {
       // The watermark logo: hidden; the scene layout sets its y.
       {"objLogoS", 536, 820,
        [](Object& o) {
-         o.sprite = sceneArt("sprLogoS");
+         o.sprite = coreArt("sprLogoS");
          o.visible = false;
        }},
       // Buttons stand outside the scene band (y 304 to 880), which covers

@@ -16,9 +16,8 @@ void setupProgram(Runtime& runtime) {
   registerCoreKinds(runtime);
   registerSelectionKinds(runtime);
   registerSceneKinds(runtime);
-  setSceneReplacer([](Runtime& r, std::string_view background) {
-    replaceBackgroundScene(r, background, true);
-  });
+  setSceneReplacer(
+      [](Runtime& r, std::string_view background) { replaceBackgroundScene(r, background, true); });
 
   runtime.addScreen(mainScreen());
 }

@@ -30,14 +30,7 @@ struct Bench {
     runtime.addScreen(Screen{"bench", 768, 1280, kBlack, {}});
     runtime.startScreen("bench");
     global = Globals{};
-    scrVRN();
-    scrVRNHalfNames();
-    scrQeldCapes();
-    scrColours();
-    scrOtherPositioners();
-    scrHeadMask();
-    scrHairMask();
-    scrActiveCharacters();
+    loadRoster();
     runner = runtime.create<PairRunner>("objBenchRunner", 0, 0);
     runtime.create("objFinalSprite", 0, 0);
   }
@@ -88,5 +81,3 @@ void BM_PairChangeLoaded(benchmark::State& state) {
 BENCHMARK(BM_PairChangeLoaded)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

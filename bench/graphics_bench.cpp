@@ -3,8 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,6 +76,7 @@ void BM_Compose50Layers(benchmark::State& state) {
     plainSeconds += std::chrono::duration<double>(plain - composed).count();
   }
   const double n = static_cast<double>(state.iterations());
+  state.SetLabel("renderer " + gfx().rendererName());
   state.counters["compose_ms"] = composeSeconds / n * 1e3;
   state.counters["plain_ms"] = plainSeconds / n * 1e3;
   state.counters["ratio"] = plainSeconds > 0 ? composeSeconds / plainSeconds : 0;
@@ -125,14 +124,3 @@ BENCHMARK(BM_SavePng768x880)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tv
-
-int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "opengles2", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  std::printf("renderer: %s\n", tv::gfx().rendererName().c_str());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -63,5 +63,3 @@ void BM_DragFrameDrawn(benchmark::State& state) {
 BENCHMARK(BM_DragFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

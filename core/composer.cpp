@@ -19,7 +19,7 @@
 
 namespace tv {
 
-// [SECTION] Art of the composition -------------------------------------------
+// [SECTION] Art of the composition --------------------------------------------
 
 namespace {
 ArtLookup& artLookup() {
@@ -83,7 +83,7 @@ void dumpCompositionState(const CompositionState& s, FieldWriter& out) {
 
 namespace {
 
-// [SECTION] Layer tables -------------------------------------------------------
+// [SECTION] Layer tables ------------------------------------------------------
 
 // Where a layer is drawn: the right character's frame at the position, the
 // left character's frame at one of its placements, the right's frame at the
@@ -115,10 +115,15 @@ constexpr Layer when(int bald1, unsigned levels, const char* image, Tint tint = 
   return {bald1, levels, kAny, image, tint, alpha};
 }
 
-// One row of the drawing order: a group of layers at one place, drawn only
-// for the listed left rows (none listed: every row), the given right row (0:
-// every row) and, with needsBald, only when either bald flag is set.
+// The two drawings: the live one and the earlier one kept beside it.
+enum Drawing : unsigned { kLive = 1, kEarlier = 2, kBoth = kLive | kEarlier };
+
+// One row of the drawing order: a group of layers at one place, drawn in the
+// listed drawings, only for the listed left rows (none listed: every row), the
+// given right row (0: every row) and, with needsBald, only when either bald
+// flag is set.
 struct Step {
+  unsigned drawings;
   Place place;
   std::span<const Layer> layers;
   std::array<int, 5> leftRows{};
@@ -146,7 +151,7 @@ constexpr Layer kBackBodyPass[] = {
     always("sprBackClothesB", T::Shell, 0.3),
     always("sprBackSkin", T::Belly, 0.3),
 };
-// Table A: back hair.
+// Back hair, by the left's bald flag and the level.
 constexpr Layer kBackHair[] = {
     when(1, kL0, "sprBackHair"),
     when(1, kL0, "sprBackHairShadow"),
@@ -169,7 +174,7 @@ constexpr Layer kClothes[] = {
     always("sprClothesB", T::Shell),
     always("sprShadow"),
 };
-// Table B: head.
+// Head: bald skin and hair, or the fringe, by the level.
 constexpr Layer kHead[] = {
     when(1, kL0 | kL1 | kL2, "sprSkin", T::Belly),
     when(1, kL0 | kL1 | kL2, "sprBaldHair", T::Main),
@@ -206,7 +211,7 @@ constexpr Layer kClothesPass[] = {
 constexpr Layer kCat[] = {always("sprCat")};
 constexpr Layer kSunglasses[] = {always("sprSunglasses")};
 constexpr Layer kHalo[] = {always("sprOsselHalo")};
-// Table C: full hair.
+// Full hair, drawn when either character is bald.
 constexpr Layer kFullHair[] = {
     when(1, kL0, "sprFullHair"),
     when(1, kL0, "sprFullHairShadow"),
@@ -220,7 +225,7 @@ constexpr Layer kFullHair[] = {
     when(kAny, kL2, "sprZerv2FullHair"),
     when(kAny, kL3, "sprZerv3FullHair"),
 };
-// Table D: facial hair.
+// Facial hair, by the level.
 constexpr Layer kFacialHair[] = {
     when(kAny, kL0 | kL1, "sprFacialHair", T::Main),
     when(kAny, kL0 | kL1, "sprFacialHairShadow"),
@@ -240,30 +245,8 @@ constexpr Layer kFrontPass[] = {
     always("sprFrontHair", T::Main, 0.3),
 };
 
-constexpr Step kDrawOrder[] = {
-    {Place::Right, kBackgroundImages},
-    {Place::Wing, kWings},
-    {Place::Tail, kTails},
-    {Place::Cape, kCapes},
-    {Place::Right, kBackBody},
-    {Place::Right, kBackBodyPass},
-    {Place::Hair, kBackHair},
-    {Place::Right, kClothes},
-    {Place::Right, kHead},
-    {Place::Right, kFace},
-    {Place::Right, kClothesPass},
-    {Place::Right, kCat, {18}},
-    {Place::Right, kSunglasses, {2, 49, 51, 52, 77}},
-    {Place::RightAtWing, kHalo, {90}},
-    {Place::Hair, kFullHair, {}, 0, true},
-    {Place::FacialHair, kFacialHair},
-    {Place::FirstFrame, kGrampaMask, {}, 69},
-    {Place::Right, kFront},
-    {Place::Right, kFrontPass},
-};
-
-// The earlier drawing: no background images, tails before wings, no hair
-// toppers, level-1 back hair art alone for a non-bald left, no mask of row 69.
+// Hair of the earlier drawing: no hair toppers, and for a non-bald left the
+// level-1 back hair art alone.
 constexpr Layer kBackHairOld[] = {
     when(1, kL0, "sprBackHair"),
     when(1, kL0, "sprBackHairShadow"),
@@ -289,27 +272,34 @@ constexpr Layer kFullHairOld[] = {
     when(kAny, kL2, "sprZerv2FullHair"),
     when(kAny, kL3, "sprZerv3FullHair"),
 };
-constexpr Step kDrawOrderOld[] = {
-    {Place::Tail, kTails},
-    {Place::Wing, kWings},
-    {Place::Cape, kCapes},
-    {Place::Right, kBackBody},
-    {Place::Right, kBackBodyPass},
-    {Place::Hair, kBackHairOld},
-    {Place::Right, kClothes},
-    {Place::Right, kHead},
-    {Place::Right, kFace},
-    {Place::Right, kClothesPass},
-    {Place::Right, kCat, {18}},
-    {Place::Right, kSunglasses, {2, 49, 51, 52, 77}},
-    {Place::RightAtWing, kHalo, {90}},
-    {Place::Hair, kFullHairOld, {}, 0, true},
-    {Place::FacialHair, kFacialHair},
-    {Place::Right, kFront},
-    {Place::Right, kFrontPass},
+// The earlier drawing has no background images, draws tails before wings, its
+// own hair tables and no mask of row 69.
+constexpr Step kDrawOrder[] = {
+    {kLive, Place::Right, kBackgroundImages},
+    {kEarlier, Place::Tail, kTails},
+    {kBoth, Place::Wing, kWings},
+    {kLive, Place::Tail, kTails},
+    {kBoth, Place::Cape, kCapes},
+    {kBoth, Place::Right, kBackBody},
+    {kBoth, Place::Right, kBackBodyPass},
+    {kLive, Place::Hair, kBackHair},
+    {kEarlier, Place::Hair, kBackHairOld},
+    {kBoth, Place::Right, kClothes},
+    {kBoth, Place::Right, kHead},
+    {kBoth, Place::Right, kFace},
+    {kBoth, Place::Right, kClothesPass},
+    {kBoth, Place::Right, kCat, {18}},
+    {kBoth, Place::Right, kSunglasses, {2, 49, 51, 52, 77}},
+    {kBoth, Place::RightAtWing, kHalo, {90}},
+    {kLive, Place::Hair, kFullHair, {}, 0, true},
+    {kEarlier, Place::Hair, kFullHairOld, {}, 0, true},
+    {kBoth, Place::FacialHair, kFacialHair},
+    {kLive, Place::FirstFrame, kGrampaMask, {}, 69},
+    {kBoth, Place::Right, kFront},
+    {kBoth, Place::Right, kFrontPass},
 };
 
-// [SECTION] Layered drawing ----------------------------------------------------
+// [SECTION] Layered drawing ---------------------------------------------------
 
 Colour tintOf(Tint t, const CompositionState& s) {
   switch (t) {
@@ -368,7 +358,9 @@ Placed placeOf(Place p, const Object& at, const CompositionState& s) {
   return {0, at.x, at.y, 1, 1};
 }
 
-bool stepApplies(const Step& step, int left, int right, const CompositionState& s) {
+bool stepApplies(const Step& step, Drawing drawing, int left, int right,
+                 const CompositionState& s) {
+  if ((step.drawings & drawing) == 0) return false;
   if (step.leftRows[0] != 0) {
     bool listed = false;
     for (int row : step.leftRows) listed = listed || (row != 0 && row == left);
@@ -386,13 +378,13 @@ bool layerApplies(const Layer& layer, int level, const CompositionState& s) {
   return true;
 }
 
-void drawLayers(std::span<const Step> order, const Object& runner, const CompositionState& s) {
+void drawLayers(Drawing drawing, const Object& runner, const CompositionState& s) {
   Graphics& g = gfx();
   const int left = global.VRNNum1 + 1;
   const int right = global.VRNNum2 + 1;
   const int level = global.zerv;
-  for (const Step& step : order) {
-    if (!stepApplies(step, left, right, s)) continue;
+  for (const Step& step : kDrawOrder) {
+    if (!stepApplies(step, drawing, left, right, s)) continue;
     const Placed at = placeOf(step.place, runner, s);
     for (const Layer& layer : step.layers) {
       if (!layerApplies(layer, level, s)) continue;
@@ -404,7 +396,7 @@ void drawLayers(std::span<const Step> order, const Object& runner, const Composi
   }
 }
 
-void compose(std::span<const Step> order, Object& runner, CompositionState& state) {
+void compose(Drawing drawing, Object& runner, CompositionState& state) {
   Graphics& g = gfx();
   const int width = runner.runtime().roomWidth();
   const int height = runner.runtime().roomHeight();
@@ -412,7 +404,7 @@ void compose(std::span<const Step> order, Object& runner, CompositionState& stat
   g.pushTarget(surface);
   g.clear(makeColour(1, 0, 0), 0);
   g.setInterpolation(false);
-  drawLayers(order, runner, state);
+  drawLayers(drawing, runner, state);
   g.setInterpolation(true);
   g.popTarget();
   state.new_sprite0 = g.imageFromSurface(surface, 0, 0, width, height, true, runner.x, runner.y);
@@ -425,14 +417,14 @@ void compose(std::span<const Step> order, Object& runner, CompositionState& stat
 
 void scrDrawResult(Object& runner, CompositionState& state) {
   state.new_sprite0.reset();
-  compose(kDrawOrder, runner, state);
+  compose(kLive, runner, state);
 }
 
 void scrDrawResult_new(Object& runner, CompositionState& state) {
-  compose(kDrawOrderOld, runner, state);
+  compose(kEarlier, runner, state);
 }
 
-// [SECTION] Rebuild: proxies, bars, reveal ---------------------------------------
+// [SECTION] Rebuild: proxies, bars, reveal ------------------------------------
 
 double composerRestX() {
   return rt().roomWidth() / 2.0 - 256;
@@ -563,7 +555,7 @@ void placeAtRest(Object& c) {
 
 }  // namespace
 
-// [SECTION] Kinds ------------------------------------------------------------------
+// [SECTION] Kinds -------------------------------------------------------------
 
 void objFinalSprite::setUp(double scale) {
   // Already at the rest place, so that the first picture is drawn where every
@@ -586,14 +578,18 @@ void objFinalSprite::onCreate() {
   setUp(2);
 }
 
-void objFinalSprite::onNotify(int n) {
-  if (n != 0) return;
-  scrColours();
+void objFinalSprite::recompose() {
   scrSortColors(comp);
   scrCalcHeadPos(comp);
   scrCalcOtherPos(comp);
   scrOtherPositioners();
   scrDrawResult(*this, comp);
+}
+
+void objFinalSprite::onNotify(int n) {
+  if (n != 0) return;
+  scrColours();
+  recompose();
   if (global.badsprite != 0) {
     putNotice();
     return;
@@ -634,11 +630,7 @@ void objFinalSprite_new::onCreate() {
 void objFinalSprite_new::onNotify(int n) {
   if (n != 0) return;
   scrZervOnChecker();
-  scrSortColors(comp);
-  scrCalcHeadPos(comp);
-  scrCalcOtherPos(comp);
-  scrOtherPositioners();
-  scrDrawResult(*this, comp);
+  recompose();
 }
 
 void objFinalSprite_new::onEndStep() {

@@ -16,7 +16,7 @@
 
 namespace tv {
 
-// [SECTION] Art of the composition -------------------------------------------
+// [SECTION] Art of the composition --------------------------------------------
 
 // Where the layered drawing and the layer proxies find their images by name.
 using ArtLookup = std::function<ImageRef(std::string_view)>;
@@ -29,7 +29,7 @@ inline constexpr const char* kBarVertical = "sprV";
 inline constexpr const char* kBarHorizontal = "sprH";
 inline constexpr const char* kNoticeImage = "sprBadSprite";
 
-// [SECTION] Layered drawing ----------------------------------------------------
+// [SECTION] Layered drawing ---------------------------------------------------
 
 // Composes the picture of `state` with the art's top-left at `runner`'s
 // position into a surface of the view's size; the result, whose origin is
@@ -39,7 +39,7 @@ void scrDrawResult(Object& runner, CompositionState& state);
 // Earlier layered drawing, kept beside the live one; nothing calls it.
 void scrDrawResult_new(Object& runner, CompositionState& state);
 
-// [SECTION] Object kinds ---------------------------------------------------------
+// [SECTION] Object kinds ------------------------------------------------------
 
 // Rest place of the composer: the art's top-left at (room width / 2 - 256,
 // room height / 2 - 384).
@@ -61,6 +61,8 @@ class objFinalSprite : public Object {
  protected:
   // Creation shared with the earlier variant.
   void setUp(double scale);
+  // Palette, placements and the layered drawing, as both variants rebuild.
+  void recompose();
 };
 
 // Earlier composer, kept beside the live one; nothing creates it.

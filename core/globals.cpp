@@ -4,9 +4,14 @@
 
 #include "platform/runtime.hpp"
 
+// [SECTION] Tables
+// [SECTION] State dump and restart
+
 namespace tv {
 
 Globals global;
+
+// [SECTION] Tables ------------------------------------------------------------
 
 namespace {
 const Cell kEmptyCell{};
@@ -24,27 +29,23 @@ const Cell& Table::at(int row, int column) const {
   return r[static_cast<std::size_t>(column)];
 }
 
-void Table::set(int row, int column, double value) {
-  if (row < 0 || column < 0) return;
+Cell* Table::writableCell(int row, int column) {
+  if (row < 0 || column < 0) return nullptr;
   if (row >= rows()) cells_.resize(static_cast<std::size_t>(row) + 1);
   auto& r = cells_[static_cast<std::size_t>(row)];
   if (column >= static_cast<int>(r.size())) r.resize(static_cast<std::size_t>(column) + 1);
-  r[static_cast<std::size_t>(column)] = Cell::of(value);
+  return &r[static_cast<std::size_t>(column)];
+}
+
+void Table::set(int row, int column, double value) {
+  if (Cell* cell = writableCell(row, column)) *cell = Cell::of(value);
 }
 
 void Table::set(int row, int column, std::string_view value) {
-  if (row < 0 || column < 0) return;
-  if (row >= rows()) cells_.resize(static_cast<std::size_t>(row) + 1);
-  auto& r = cells_[static_cast<std::size_t>(row)];
-  if (column >= static_cast<int>(r.size())) r.resize(static_cast<std::size_t>(column) + 1);
-  r[static_cast<std::size_t>(column)] = Cell::of(value);
+  if (Cell* cell = writableCell(row, column)) *cell = Cell::of(value);
 }
 
-}  // namespace tv
-
-// [SECTION] State dump and restart -------------------------------------------
-
-namespace tv {
+// [SECTION] State dump and restart --------------------------------------------
 
 namespace {
 

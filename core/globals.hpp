@@ -36,6 +36,10 @@ class Table {
   void clear() { cells_.clear(); }
 
  private:
+  // The cell at (row, column), growing the table to hold it; null for a
+  // negative row or column.
+  Cell* writableCell(int row, int column);
+
   std::vector<std::vector<Cell>> cells_;
 };
 

@@ -43,7 +43,7 @@ const content::TitleWords& titleWords(const content::TitleWords* table, int row)
   return table[row];
 }
 
-std::string text(const char* s) {
+std::string orEmpty(const char* s) {
   return s != nullptr ? std::string(s) : std::string();
 }
 
@@ -69,6 +69,15 @@ int pairStatus(int left, int right) {
   return kPairShown;
 }
 
+void rebuildIcons(Runtime& runtime, double x, double y) {
+  if (runtime.exists("objMakeIcon1")) {
+    runtime.destroyAll("objMakeIcon1");
+    runtime.destroyAll("objIconL");
+    runtime.destroyAll("objIconR");
+  }
+  runtime.create("objMakeIcon1", x, y);
+}
+
 std::string halveBlankPairs(std::string_view in) {
   std::string out;
   out.reserve(in.size());
@@ -84,15 +93,22 @@ std::string fusedNameOf(int right, int left) {
   if (left == right) {
     name = global.vrn.str(left, vrncol::kName);
   } else if (rowNumber(left) > 0 && rowNumber(right) > 0) {
-    name = text(content::kNumberedNameWord) + " " + numberText(rowNumber(left) + rowNumber(right));
+    name =
+        orEmpty(content::kNumberedNameWord) + " " + numberText(rowNumber(left) + rowNumber(right));
   } else {
     const auto& r = titleWords(content::kRightTitleWords, right);
     const auto& l = titleWords(content::kLeftTitleWords, left);
     const std::string core =
         global.vrn.str(left, vrncol::kHalf1) + global.vrn.str(right, vrncol::kHalf2);
-    const std::string pieces[] = {
-        text(r.outerPrefix), text(l.outerPrefix), text(r.prefix),      text(l.prefix),     core,
-        text(r.suffix),      text(l.suffix),      text(r.outerSuffix), text(l.outerSuffix)};
+    const std::string pieces[] = {orEmpty(r.outerPrefix),
+                                  orEmpty(l.outerPrefix),
+                                  orEmpty(r.prefix),
+                                  orEmpty(l.prefix),
+                                  core,
+                                  orEmpty(r.suffix),
+                                  orEmpty(l.suffix),
+                                  orEmpty(r.outerSuffix),
+                                  orEmpty(l.outerSuffix)};
     for (std::size_t i = 0; i < std::size(pieces); ++i) {
       if (i > 0) name += ' ';
       name += pieces[i];
@@ -122,12 +138,7 @@ void change_vornel(PairRunner& runner, int left, int right) {
   global.badsprite = pairStatus(left, right);
 
   runtime.destroyAll("objBadSprite");
-  if (runtime.exists("objMakeIcon1")) {
-    runtime.destroyAll("objMakeIcon1");
-    runtime.destroyAll("objIconL");
-    runtime.destroyAll("objIconR");
-  }
-  runtime.create("objMakeIcon1", runner.x, runner.y);
+  rebuildIcons(runtime, runner.x, runner.y);
 
   scrQeldMakeName(right, left);
 

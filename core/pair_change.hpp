@@ -31,6 +31,10 @@ int pairStatus(int left, int right);
 // star and the ad counter.
 void change_vornel(PairRunner& runner, int left, int right);
 
+// Rebuilds the list-tab icons from the shown pair: removes every icon maker
+// and icon when a maker exists, then creates a new maker at (x, y).
+void rebuildIcons(Runtime& runtime, double x, double y);
+
 // The fused name of a pair, right row first.
 std::string fusedNameOf(int right, int left);
 // Writes global.fusedname from the pair, right row first.

@@ -11,9 +11,18 @@
 #include "platform/log.hpp"
 #include "platform/text.hpp"
 
+// [SECTION] Roster reads
+// [SECTION] Bald list
+// [SECTION] Part adjustments
+// [SECTION] Palette
+// [SECTION] Earlier hair placement
+// [SECTION] Steps
+
 namespace tv {
 
 namespace {
+
+// [SECTION] Roster reads ------------------------------------------------------
 
 // Roster reads by row: a row outside the roster reads as 0 or "".
 double vrnReal(int row, int column) {
@@ -32,7 +41,9 @@ double scaleOf(double target, double source, std::string_view what, int leftRow,
   return 0;
 }
 
-// [bald] Rows whose characters are bald (row 84 counts only on the left).
+// [SECTION] Bald list ---------------------------------------------------------
+
+// Rows whose characters are bald (row 84 counts only on the left).
 constexpr std::array<int, 61> kBaldRows{
     1,  3,  6,  7,  9,  10, 11, 12, 13, 15,  16,  17,  19,  20,  21,  22,  23,  24,  25,  26, 27,
     28, 35, 37, 41, 42, 45, 49, 51, 52, 53,  54,  57,  58,  59,  60,  62,  63,  64,  67,  69, 70,
@@ -40,38 +51,43 @@ constexpr std::array<int, 61> kBaldRows{
 };
 constexpr int kLeftOnlyBaldRow = 84;
 
-// [parts] A box of the mapping: size, origin x, origin y.
+// [SECTION] Part adjustments --------------------------------------------------
+
+// A box of the mapping: size, origin x, origin y.
 struct PartBox {
   double size = 0, x = 0, y = 0;
 };
+// The box of `row` with its size in one column and its origin in the next two
+// (the origin's x column first).
+PartBox boxAt(int row, int sizeColumn, int xColumn) {
+  return {vrnReal(row, sizeColumn), vrnReal(row, xColumn), vrnReal(row, xColumn + 1)};
+}
 enum class Part { Tail, Wing, FacialHair };
 enum class Side { Source, Target };
 enum class Slot { Size, X, Y };
-enum class Op { Add, LeftColumn, RightColumn, StateField };
+enum class Op { Add, StateField, HairBoxes };
 
 // One adjustment of a source or target value, applied before the scale is
-// taken. leftRow / rightRow 0 match any row.
+// taken. leftRow / rightRow 0 match any row. HairBoxes replaces both boxes by
+// the hair boxes (size, left x, top y) of the left and the right row.
 struct Adjustment {
   Part part;
   int leftRow, rightRow;
   Side side;
   Slot slot;
   Op op;
-  double value;  // Add: the amount; LeftColumn / RightColumn: the column
+  double value;  // Add: the amount
   double CompositionState::*field = nullptr;
 };
 
 constexpr Adjustment add(Part p, int l, int r, Side s, Slot sl, double v) {
   return {p, l, r, s, sl, Op::Add, v, nullptr};
 }
-constexpr Adjustment fromLeft(Part p, int l, int r, Side s, Slot sl, int column) {
-  return {p, l, r, s, sl, Op::LeftColumn, static_cast<double>(column), nullptr};
-}
-constexpr Adjustment fromRight(Part p, int l, int r, Side s, Slot sl, int column) {
-  return {p, l, r, s, sl, Op::RightColumn, static_cast<double>(column), nullptr};
-}
 constexpr Adjustment fromField(Part p, int l, int r, Side s, Slot sl, double CompositionState::*f) {
   return {p, l, r, s, sl, Op::StateField, 0, f};
+}
+constexpr Adjustment hairBoxes(Part p, int l, int r) {
+  return {p, l, r, Side::Source, Slot::Size, Op::HairBoxes, 0, nullptr};
 }
 
 using P = Part;
@@ -92,18 +108,8 @@ constexpr std::array kAdjustments{
     fromField(P::Wing, 0, 84, S::Target, L::X, &CompositionState::VRN2posOX),
     fromField(P::Wing, 0, 84, S::Source, L::X, &CompositionState::VRN1posOX),
     fromField(P::Wing, 0, 84, S::Source, L::Y, &CompositionState::VRN1posOY),
-    fromLeft(P::Wing, 0, 69, S::Source, L::Size, 6),
-    fromLeft(P::Wing, 0, 69, S::Source, L::X, 7),
-    fromLeft(P::Wing, 0, 69, S::Source, L::Y, 8),
-    fromRight(P::Wing, 0, 69, S::Target, L::Size, 6),
-    fromRight(P::Wing, 0, 69, S::Target, L::X, 7),
-    fromRight(P::Wing, 0, 69, S::Target, L::Y, 8),
-    fromLeft(P::Wing, 0, 90, S::Source, L::Size, 6),
-    fromLeft(P::Wing, 0, 90, S::Source, L::X, 7),
-    fromLeft(P::Wing, 0, 90, S::Source, L::Y, 8),
-    fromRight(P::Wing, 0, 90, S::Target, L::Size, 6),
-    fromRight(P::Wing, 0, 90, S::Target, L::X, 7),
-    fromRight(P::Wing, 0, 90, S::Target, L::Y, 8),
+    hairBoxes(P::Wing, 0, 69),
+    hairBoxes(P::Wing, 0, 90),
     add(P::Wing, 0, 90, S::Source, L::Size, 7),
     add(P::Wing, 0, 90, S::Source, L::X, -7),
     add(P::Wing, 0, 90, S::Source, L::Y, -10),
@@ -144,14 +150,12 @@ void adjust(Part part, int left, int right, const CompositionState& state, PartB
       case Op::Add:
         v += a.value;
         break;
-      case Op::LeftColumn:
-        v = vrnReal(left, static_cast<int>(a.value));
-        break;
-      case Op::RightColumn:
-        v = vrnReal(right, static_cast<int>(a.value));
-        break;
       case Op::StateField:
         v = state.*(a.field);
+        break;
+      case Op::HairBoxes:
+        source = boxAt(left, vrncol::kHair, vrncol::kHair + 1);
+        target = boxAt(right, vrncol::kHair, vrncol::kHair + 1);
         break;
     }
   }
@@ -168,7 +172,9 @@ void mapPart(Part part, const char* what, PartBox source, PartBox target, int le
   yoffset = target.y - source.y * s;
 }
 
-// [palette] Reads one group "r,g,b"; false when it is not three numbers 0-255.
+// [SECTION] Palette -----------------------------------------------------------
+
+// Reads one group "r,g,b"; false when it is not three numbers 0-255.
 bool parseGroup(const std::string& group, Colour& out) {
   const auto pieces = splitText(group, ',');
   if (pieces.size() != 3) return false;
@@ -211,7 +217,9 @@ constexpr std::array<Fallback, 4> kFallbacks{{
     {&CompositionState::cm_xcolor, &Palette::xcolor, kPlaceholderXColor},
 }};
 
-// [older hair placement] Rows whose characters are bald in the earlier list.
+// [SECTION] Earlier hair placement --------------------------------------------
+
+// Rows whose characters are bald in the earlier list.
 constexpr std::array<int, 61> kBaldRowsOld{
     1,  3,  6,  7,  9,  10, 11, 12, 13, 15,  16,  19,  20,  21,  22,  23,  24,  25,  26,  27, 28,
     35, 37, 39, 41, 42, 45, 49, 51, 52, 53,  54,  57,  58,  59,  60,  62,  63,  64,  67,  69, 70,
@@ -257,6 +265,8 @@ constexpr SourceNudge kSourceNudgesOld[] = {
 };
 
 }  // namespace
+
+// [SECTION] Steps -------------------------------------------------------------
 
 Palette parsePalette(const std::string& text, bool& malformed) {
   Palette p{kPlaceholderMain,
@@ -360,19 +370,17 @@ void scrCalcOtherPos(CompositionState& s) {
   s.Cxoffset = vrnReal(right, 25) - vrnReal(left, 25) * s.Cxsize;
   s.Cyoffset = vrnReal(right, 26) - vrnReal(left, 26) * s.Cysize;
 
-  mapPart(Part::Tail, "scrCalcOtherPos tail",
-          {vrnReal(left, 14), vrnReal(left, 15), vrnReal(left, 16)},
-          {vrnReal(right, 14), vrnReal(right, 15), vrnReal(right, 16)}, left, right, s, s.Txoffset,
-          s.Tyoffset, s.Txsize, s.Tysize);
-  mapPart(Part::Wing, "scrCalcOtherPos wing",
-          {vrnReal(left, 18), vrnReal(left, 19), vrnReal(left, 20)},
-          {vrnReal(right, 18), vrnReal(right, 19), vrnReal(right, 20)}, left, right, s, s.Wxoffset,
-          s.Wyoffset, s.Wxsize, s.Wysize);
+  using namespace vrncol;
+  mapPart(Part::Tail, "scrCalcOtherPos tail", boxAt(left, kTail, kTail + 1),
+          boxAt(right, kTail, kTail + 1), left, right, s, s.Txoffset, s.Tyoffset, s.Txsize,
+          s.Tysize);
+  mapPart(Part::Wing, "scrCalcOtherPos wing", boxAt(left, kWing, kWing + 1),
+          boxAt(right, kWing, kWing + 1), left, right, s, s.Wxoffset, s.Wyoffset, s.Wxsize,
+          s.Wysize);
   // Facial hair scales like the hair: right head width over left hair width.
-  mapPart(Part::FacialHair, "scrCalcOtherPos facial hair",
-          {vrnReal(left, 6), vrnReal(left, 22), vrnReal(left, 23)},
-          {vrnReal(right, 10), vrnReal(right, 22), vrnReal(right, 23)}, left, right, s, s.FHxoffset,
-          s.FHyoffset, s.FHxsize, s.FHysize);
+  mapPart(Part::FacialHair, "scrCalcOtherPos facial hair", boxAt(left, kHair, kFacial),
+          boxAt(right, kHead, kFacial), left, right, s, s.FHxoffset, s.FHyoffset, s.FHxsize,
+          s.FHysize);
 }
 
 void scrCalcHeadPosOLD(CompositionState& s) {
@@ -384,8 +392,8 @@ void scrCalcHeadPosOLD(CompositionState& s) {
   s.bald2 = baldOld(right) ? 1 : 0;
   s.bald1 = (baldOld(left) || left == kLeftOnlyBaldRow) ? 1 : 0;
 
-  PartBox source{vrnReal(left, 6), vrnReal(left, 7), vrnReal(left, 8)};
-  PartBox target{vrnReal(right, 6), vrnReal(right, 7), vrnReal(right, 8)};
+  PartBox source = boxAt(left, vrncol::kHair, vrncol::kHair + 1);
+  PartBox target = boxAt(right, vrncol::kHair, vrncol::kHair + 1);
   for (const Nudge& n : kNudgesOld) {
     if (n.row == (n.side == kRight ? right : left)) {
       target.x += n.dx;

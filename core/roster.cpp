@@ -7,9 +7,16 @@
 #include "content/roster_data.hpp"
 #include "core/globals.hpp"
 #include "platform/log.hpp"
+#include "platform/random.hpp"
 #include "platform/text.hpp"
 
+// [SECTION] Rows, offered rows and forms
+// [SECTION] Loaders
+// [SECTION] Variants kept beside the live loaders
+
 namespace tv {
+
+// [SECTION] Rows, offered rows and forms --------------------------------------
 
 namespace {
 
@@ -112,7 +119,7 @@ int formRowAt(int row, int level) {
   return row;
 }
 
-// [SECTION] Loaders ------------------------------------------------------------
+// [SECTION] Loaders -----------------------------------------------------------
 
 void scrVRN() {
   for (int row = kFirstRow; row <= content::kRosterRows; ++row) {
@@ -202,7 +209,28 @@ void scrActiveCharacters() {
   }
 }
 
-// [SECTION] Variants kept beside the live loaders ------------------------------
+int offeredRow(int i) {
+  if (i < 0 || i >= static_cast<int>(global.mastarcharlist.size())) return 0;
+  return rosterRowOf(global.mastarcharlist[static_cast<std::size_t>(i)].second);
+}
+
+int randomOfferedRow() {
+  if (global.charcount <= 0) return 0;
+  return offeredRow(irandom(global.charcount - 1));
+}
+
+void loadRoster() {
+  scrVRN();
+  scrQeldCapes();
+  scrColours();
+  scrOtherPositioners();
+  scrHeadMask();
+  scrHairMask();
+  scrActiveCharacters();
+  scrVRNHalfNames();
+}
+
+// [SECTION] Variants kept beside the live loaders -----------------------------
 
 void scrActiveCharactersOLD() {
   global.charcodes.clear();

@@ -14,7 +14,7 @@
 
 namespace tv {
 
-// [SECTION] Rows and columns ---------------------------------------------------
+// [SECTION] Rows and columns --------------------------------------------------
 
 constexpr int kFirstRow = 1;
 constexpr int kLastRow = 136;  // rows 1 to 136; row 0 is never used
@@ -48,7 +48,7 @@ bool isOfferedRow(int row);
 int rosterRowOf(std::string_view text);
 int rosterRowOf(double value);
 
-// [SECTION] Transformable rows -----------------------------------------------
+// [SECTION] Transformable rows ------------------------------------------------
 
 struct TransformedForm {
   int base;        // the offered row
@@ -62,11 +62,9 @@ bool isTransformable(int row);
 // The row the composition draws for `row` at `level`: its form or itself.
 int formRowAt(int row, int level);
 
-// [SECTION] Loaders ------------------------------------------------------------
+// [SECTION] Loaders -----------------------------------------------------------
 // Each loader takes no arguments, returns nothing and writes the same values on
-// every run. The start-up object runs them in this order: scrVRN, scrQeldCapes,
-// scrColours, scrOtherPositioners, scrHeadMask, scrHairMask,
-// scrActiveCharacters, scrVRNHalfNames.
+// every run.
 
 void scrVRN();               // column 0: display names
 void scrVRNHalfNames();      // columns 4 and 5: name halves
@@ -78,8 +76,18 @@ void scrHairMask();          // columns 6-9
 // The offered list global.mastarcharlist, global.charcount and the letter
 // index global.letter_a .. letter_z, from column 0.
 void scrActiveCharacters();
+// The roster row of offered entry i (its row text as a number); 0 when there
+// is no such entry or its text is no roster row.
+int offeredRow(int i);
+// The row of a uniformly drawn offered entry; 0 when nothing is offered.
+int randomOfferedRow();
 
-// [SECTION] Variants kept beside the live loaders ------------------------------
+// Runs the live loaders in start-up order: scrVRN, scrQeldCapes, scrColours,
+// scrOtherPositioners, scrHeadMask, scrHairMask, scrActiveCharacters,
+// scrVRNHalfNames.
+void loadRoster();
+
+// [SECTION] Variants kept beside the live loaders -----------------------------
 
 // Earlier builder: row numbers only (108 of rows 0 to 136) in global.charcodes.
 void scrActiveCharactersOLD();

@@ -53,7 +53,7 @@ void drawOutlinedText(std::string_view font, double x, double y, std::string_vie
   g.drawTextScaled(font, x, y, text, scale, colour, 1, HAlign::Centre);
 }
 
-// [SECTION] Quit prompt ---------------------------------------------------------
+// [SECTION] Quit prompt -------------------------------------------------------
 
 void objQuitTXT::onCreate() {
   mytext = "Press \"Back button\" again to quit";
@@ -87,7 +87,7 @@ void objQuitTXT::dumpFields(FieldWriter& w) const {
   w.field("wait", wait);
 }
 
-// [SECTION] Pointer and dimming layer ---------------------------------------------
+// [SECTION] Pointer and dimming layer -----------------------------------------
 
 void objMouse::onCreate() {
   visible = runtime().osType != "android";
@@ -118,7 +118,7 @@ void objOverlay::onAlarm(int index) {
   if (index == 0) destroy();
 }
 
-// [SECTION] Name labels -----------------------------------------------------------
+// [SECTION] Name labels -------------------------------------------------------
 
 void objNameTxt::onCreate() {
   depth = kDepthNameTxt;

@@ -52,12 +52,6 @@ void replaceSceneBasic(Runtime& runtime, std::string_view background) {
   if (Graphics::available()) scene->sprite = gfx().art(background);
 }
 
-// The row of an offered-list entry, read as a number.
-int offeredRowAt(int k) {
-  if (k < 0 || k >= static_cast<int>(global.mastarcharlist.size())) return 0;
-  return rosterRowOf(global.mastarcharlist[static_cast<std::size_t>(k)].second);
-}
-
 }  // namespace
 
 std::span<const BackgroundKey> backgroundKeys() {
@@ -98,14 +92,7 @@ void objGLOBALS::onCreate() {
 
   global.char_.fill("");
 
-  scrVRN();
-  scrQeldCapes();
-  scrColours();
-  scrOtherPositioners();
-  scrHeadMask();
-  scrHairMask();
-  scrActiveCharacters();
-  scrVRNHalfNames();
+  loadRoster();
 
   randomizeFromClock();
   pickFirstPair();
@@ -125,8 +112,8 @@ void objGLOBALS::onCreate() {
 }
 
 void objGLOBALS::pickFirstPair() {
-  vorn1 = offeredRowAt(global.charcount > 0 ? irandom(global.charcount - 1) : 0);
-  vorn2 = offeredRowAt(global.charcount > 0 ? irandom(global.charcount - 1) : 0);
+  vorn1 = randomOfferedRow();
+  vorn2 = randomOfferedRow();
   if (const auto& first = shellOptions().firstPair) {
     if (isOfferedRow(first->first) && isOfferedRow(first->second)) {
       vorn1 = first->first;

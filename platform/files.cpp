@@ -15,7 +15,13 @@
 #include "platform/log.hpp"
 #include "platform/text.hpp"
 
+// [SECTION] Text and file helpers
+// [SECTION] Working folder and whole files
+// [SECTION] IniFile
+
 namespace tv {
+
+// [SECTION] Text and file helpers ---------------------------------------------
 
 namespace {
 
@@ -115,6 +121,8 @@ std::string realText(double value) {
 
 }  // namespace
 
+// [SECTION] Working folder and whole files ------------------------------------
+
 void setWorkingFolder(const std::string& dir) {
   std::string folder = dir.empty() ? std::string(".") : dir;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -176,8 +184,7 @@ bool writeFileAtomic(const std::string& path, std::string_view data) {
   return true;
 }
 
-// ---------------------------------------------------------------------------
-// IniFile
+// [SECTION] IniFile -----------------------------------------------------------
 
 bool IniFile::open(const std::string& path) {
   std::string contents;

@@ -19,7 +19,10 @@ class Image {
   virtual int width() const = 0;
   virtual int height() const = 0;
   double xorigin = 0, yorigin = 0;
-  void setOrigin(double x, double y) { xorigin = x; yorigin = y; }
+  void setOrigin(double x, double y) {
+    xorigin = x;
+    yorigin = y;
+  }
   // Opacity test of one pixel in frame coordinates (alpha > 0); outside is false.
   virtual bool opaqueAt(int frame, int px, int py) const = 0;
   // Box of the opaque pixels of a frame in frame coordinates, right and bottom

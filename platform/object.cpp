@@ -36,7 +36,7 @@ void unitVector(double degrees, double& c, double& s) {
 
 }  // namespace
 
-// [SECTION] Removal and drawing ----------------------------------------------
+// [SECTION] Removal and drawing -----------------------------------------------
 
 void Object::destroy() {
   if (dying_ || removed_) return;
@@ -66,7 +66,7 @@ void Object::drawSelf() const {
                   std::min(image_alpha, 1.0));
 }
 
-// [SECTION] Motion -----------------------------------------------------------
+// [SECTION] Motion ------------------------------------------------------------
 
 double Object::speed() const {
   return std::hypot(hspeed, vspeed);
@@ -130,7 +130,7 @@ void Object::moveContactSolid(double degrees, double maxDistance) {
   }
 }
 
-// [SECTION] Collision --------------------------------------------------------
+// [SECTION] Collision ---------------------------------------------------------
 
 namespace {
 

@@ -25,7 +25,7 @@ std::vector<Runtime*>& liveRuntimes() {
 }
 }  // namespace
 
-// [SECTION] Objects and kinds ------------------------------------------------
+// [SECTION] Objects and kinds -------------------------------------------------
 
 Runtime::Runtime() {
   liveRuntimes().push_back(this);
@@ -89,7 +89,7 @@ void Runtime::cleanup() {
   removedCount_ = 0;
 }
 
-// [SECTION] Addressing by kind -----------------------------------------------
+// [SECTION] Addressing by kind ------------------------------------------------
 
 Object* Runtime::find(Handle h) const {
   if (h == kNoone) return nullptr;
@@ -155,7 +155,7 @@ void Runtime::wakeAll() {
   for (const auto& o : objects_) o->asleep_ = false;
 }
 
-// [SECTION] Screens ----------------------------------------------------------
+// [SECTION] Screens -----------------------------------------------------------
 
 void Runtime::addScreen(Screen screen) {
   screens_.push_back(std::move(screen));
@@ -278,7 +278,7 @@ void Runtime::writeGlobals(FieldWriter& w) const {
   for (const auto& writer : globalsWriters_) writer(w);
 }
 
-// [SECTION] Input ------------------------------------------------------------
+// [SECTION] Input -------------------------------------------------------------
 
 void Runtime::setPointer(double px, double py) {
   pointer_.x = px;
@@ -295,7 +295,7 @@ void Runtime::pressKey(Key k) {
   pendingKeys_.push_back(k);
 }
 
-// [SECTION] The frame --------------------------------------------------------
+// [SECTION] The frame ---------------------------------------------------------
 
 template <class F>
 void Runtime::eachAwake(const std::vector<Object*>& objects, F&& f) {

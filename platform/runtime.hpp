@@ -24,7 +24,7 @@ namespace tv {
 class Runtime;
 class FieldWriter;
 
-// [SECTION] Keys and input ---------------------------------------------------
+// [SECTION] Keys and input ----------------------------------------------------
 
 // Key codes: letters are 'a'..'z', digits '0'..'9'; the rest are named.
 enum class Key : int {
@@ -34,15 +34,16 @@ enum class Key : int {
   Ctrl = 3,
   Right = 4,
 };
+// The key of a letter 'a'..'z' or a digit '0'..'9'.
 constexpr Key letterKey(char c) {
   return static_cast<Key>(c);
-}  // 'a'..'z', '0'..'9'
+}
 
 // Object handle: 0 is none; a handle of a removed object reaches nothing.
 using Handle = std::int64_t;
 constexpr Handle kNoone = 0;
 
-// [SECTION] Object: built-in fields and handlers -----------------------------
+// [SECTION] Object: built-in fields and handlers ------------------------------
 
 // One object of a kind. Kinds derive from Object and override the handlers they
 // have. Built-in fields are public, as scripts read and write them directly.
@@ -113,11 +114,11 @@ class Object {
   double direction() const;  // degrees, 0 right, 90 up
   void setSpeed(double s);
   void setDirection(double degrees);
-  void setMotion(double degrees, double s);  // motion_set
-  // Sets the velocity towards (px, py) at speed s (move_towards_point).
+  void setMotion(double degrees, double s);  // direction and speed at once
+  // Sets the velocity towards (px, py) at speed s.
   void moveTowardsPoint(double px, double py, double s);
   // Moves in steps of one unit towards direction until one more step would
-  // overlap a solid object, at most maxDistance units (move_contact_solid).
+  // overlap a solid object, at most maxDistance units.
   void moveContactSolid(double degrees, double maxDistance);
 
   // Countdown alarms in frames; -1 is off. An alarm set to n in frame f fires
@@ -165,7 +166,7 @@ class FieldWriter {
   virtual void rawJson(std::string_view name, std::string_view json) = 0;
 };
 
-// [SECTION] Runtime: kinds, screens, addressing by kind, the frame ----------
+// [SECTION] Runtime: kinds, screens, addressing by kind, the frame ------------
 
 struct Placement {
   std::string kind;
@@ -240,8 +241,9 @@ class Runtime {
   }
   void notify(std::string_view kind, int n);  // every existing object, synchronously
   void destroyAll(std::string_view kind);
-  void sleep(std::string_view kind);  // instance_deactivate_object
-  void wake(std::string_view kind);   // instance_activate_object
+  // A sleeping object runs no phase, is not drawn and takes no tap.
+  void sleep(std::string_view kind);
+  void wake(std::string_view kind);
   void sleepAll(const Object* except = nullptr);
   void wakeAll();
 

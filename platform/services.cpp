@@ -13,7 +13,15 @@
 
 extern char** environ;
 
+// [SECTION] Stand-in state and event record
+// [SECTION] Advertising SDK
+// [SECTION] Platform banner
+// [SECTION] Sharing and analytics
+// [SECTION] Web pages
+
 namespace tv {
+
+// [SECTION] Stand-in state and event record -----------------------------------
 
 namespace {
 
@@ -99,8 +107,7 @@ void resetServices() {
   s.opener = "xdg-open";
 }
 
-// ---------------------------------------------------------------------------
-// Advertising SDK
+// [SECTION] Advertising SDK ---------------------------------------------------
 
 void adsConfigure(AdReadiness readiness, int frames) {
   AdState& a = state().ads;
@@ -200,8 +207,7 @@ void adsTick() {
   if (--a.framesLeft <= 0) becomeReady();
 }
 
-// ---------------------------------------------------------------------------
-// Platform banner
+// [SECTION] Platform banner ---------------------------------------------------
 
 void bannerEnable(int banner, double x, double y) {
   record("banner", "enable", {numberText(banner), numberText(x), numberText(y)});
@@ -216,8 +222,7 @@ double bannerWidth(int banner) {
   return kPlatformBannerWidth;
 }
 
-// ---------------------------------------------------------------------------
-// Sharing and analytics
+// [SECTION] Sharing and analytics ---------------------------------------------
 
 std::string androidBaseFolder() {
   record("share", "androidBaseFolder");
@@ -242,8 +247,7 @@ void analyticsEvent(std::string_view text) {
   record("analytics", "event", {std::string(text)});
 }
 
-// ---------------------------------------------------------------------------
-// Web pages
+// [SECTION] Web pages ---------------------------------------------------------
 
 void setOpenWebPages(bool on) {
   state().openWebPages = on;

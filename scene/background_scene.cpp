@@ -4,12 +4,17 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
 #include "scene/scene_copies.hpp"
 
+// [SECTION] The background table
+// [SECTION] objBG2
+// [SECTION] objBG2_new
+
 namespace tv {
 
-// [SECTION] The background table ---------------------------------------------
+// [SECTION] The background table ----------------------------------------------
 
 namespace {
 
@@ -229,13 +234,6 @@ double evaluate(const SceneTerms& t, const TermValues& v) {
          t.h6 * v.h6 + t.h7 * v.h7 + t.h8 * v.h8 + t.c2 * v.c2 + t.c3 * v.c3;
 }
 
-double imageWidth(const Object& o) {
-  return o.sprite ? o.sprite->width() : 0;
-}
-double imageHeight(const Object& o) {
-  return o.sprite ? o.sprite->height() : 0;
-}
-
 void setScale(Object& o, double xscale, double yscale) {
   o.image_xscale = xscale;
   o.image_yscale = yscale;
@@ -274,6 +272,13 @@ std::span<const char* const> slotEffectKinds() {
   return kSlotEffectKinds;
 }
 
+double imageWidth(const Object& o) {
+  return o.sprite ? o.sprite->width() : 0;
+}
+double imageHeight(const Object& o) {
+  return o.sprite ? o.sprite->height() : 0;
+}
+
 double drawnWidth(const Object& o) {
   return imageWidth(o) * o.image_xscale;
 }
@@ -281,11 +286,11 @@ double drawnHeight(const Object& o) {
   return imageHeight(o) * o.image_yscale;
 }
 
-// [SECTION] objBG2 -------------------------------------------------------------
+// [SECTION] objBG2 ------------------------------------------------------------
 
 void objBG2::onCreate() {
   Runtime& r = runtime();
-  sprite = sceneArt("sprSceneDefault");
+  sprite = coreArt("sprSceneDefault");
   y = 1000504;
   image_speed = 0;
   for (const char* kind :
@@ -385,7 +390,7 @@ void objBG2::layout() {
     for (const ScenePart& p : row->parts) {
       if (!p.kind) break;
       Object* o = r.create(p.kind, p.atBackground ? x : p.x, p.atBackground ? y : p.y);
-      if (p.image) o->sprite = sceneArt(p.image);
+      if (p.image) o->sprite = coreArt(p.image);
       setScale(*o, p.xscale, p.yscale);
       switch (p.depthRule) {
         case PartDepth::Kind:
@@ -413,7 +418,7 @@ void objBG2::layout() {
     for (const SceneCopy* c : {&row->copy0, &row->copy2}) {
       if (!c->kind) continue;
       r.each(c->kind, [&](Object& o) {
-        if (c->image) o.sprite = sceneArt(c->image);
+        if (c->image) o.sprite = coreArt(c->image);
         if (c->scale) setScale(o, c->xscale, c->yscale);
         if (c->place) {
           TermValues v{px,
@@ -475,11 +480,11 @@ Object* replaceBackgroundScene(Runtime& r, std::string_view background, bool sho
   r.destroyAll("objBGText2");
   Object* scene = r.create("objBG2", 0, 0);
   scene->visible = shown;
-  if (!background.empty()) scene->sprite = sceneArt(background);
+  if (!background.empty()) scene->sprite = coreArt(background);
   return scene;
 }
 
-// [SECTION] objBG2_new ---------------------------------------------------------
+// [SECTION] objBG2_new --------------------------------------------------------
 
 void objBG2_new::onCreate() {
   image_speed = 0;

@@ -11,7 +11,7 @@
 
 namespace tv {
 
-// [SECTION] The background table ---------------------------------------------
+// [SECTION] The background table ----------------------------------------------
 
 // A coordinate of a copy as a sum of terms: k + p P + room (room width or
 // height) + drawn (the copy's drawn width or height) + pw, ph (the row's part image) + h6..h8 (hair
@@ -66,7 +66,7 @@ struct SceneRow {
 std::span<const SceneRow> backgroundTable();
 const SceneRow* findSceneRow(std::string_view background);
 
-// [SECTION] objBG2 -------------------------------------------------------------
+// [SECTION] objBG2 ------------------------------------------------------------
 
 class objBG2 : public Object {
  public:
@@ -98,6 +98,9 @@ class objBG2_new : public Object {
   int layouts = 0;
 };
 
+// Width and height of an object's image (0 without one).
+double imageWidth(const Object& o);
+double imageHeight(const Object& o);
 // Drawn width and height of an object (image size times scale, signed).
 double drawnWidth(const Object& o);
 double drawnHeight(const Object& o);

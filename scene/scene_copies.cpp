@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/screen_objects.hpp"
 #include "platform/files.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
@@ -9,12 +10,8 @@
 
 namespace tv {
 
-ImageRef sceneArt(std::string_view name) {
-  return Graphics::available() ? gfx().art(name) : nullptr;
-}
-
 ImageRef holderImage(std::string_view name) {
-  return sceneArt(name);
+  return coreArt(name);
 }
 
 bool isPictureName(std::string_view name) {
@@ -45,10 +42,6 @@ bool reloadHolder(std::string_view holder, std::string_view name) {
 
 namespace {
 
-void writeTint(FieldWriter& w, const Object& o) {
-  w.field("image_blend", double(o.image_blend));
-}
-
 // Is the shown background sprBack2?
 bool onMaskedBackground(const Runtime& r) {
   auto* bg = r.first<objBG2>("objBG2");
@@ -64,18 +57,26 @@ void drawMasked(const Object& o, Colour tint, double alpha) {
   gfx().setBlend(BlendMode::Normal);
 }
 
+// Puts a copy's image centre (at scale 1) on (cx, cy).
+void centreOn(Object& o, double cx, double cy) {
+  o.x = cx - imageWidth(o) / 2;
+  o.y = cy - imageHeight(o) / 2;
+}
+
 // Shows a copy at scale 1, untinted and opaque, centred by its image on (cx, cy).
 void centreCopy(Object& o, double cx, double cy) {
-  const double w = o.sprite ? o.sprite->width() : 0, h = o.sprite ? o.sprite->height() : 0;
   o.visible = true;
   o.image_xscale = o.image_yscale = 1;
   o.image_blend = kWhite;
   o.image_alpha = 1;
-  o.x = cx - w / 2;
-  o.y = cy - h / 2;
+  centreOn(o, cx, cy);
 }
 
 }  // namespace
+
+void DrawnSlotCopy::dumpFields(FieldWriter& w) const {
+  w.field("image_blend", double(image_blend));
+}
 
 // [SECTION] objFinalSprite0 ---------------------------------------------------
 
@@ -95,10 +96,6 @@ void objFinalSprite0::onDraw() {
   }
 }
 
-void objFinalSprite0::dumpFields(FieldWriter& w) const {
-  writeTint(w, *this);
-}
-
 // [SECTION] objFinalSprite2 ---------------------------------------------------
 
 void objFinalSprite2::onCreate() {
@@ -106,18 +103,11 @@ void objFinalSprite2::onCreate() {
 }
 
 void objFinalSprite2::onNotify(int n) {
-  if (n != 0) return;
-  const double w = sprite ? sprite->width() : 0, h = sprite ? sprite->height() : 0;
-  x = xstart - w / 2;
-  y = ystart - h / 2;
+  if (n == 0) centreOn(*this, xstart, ystart);
 }
 
 void objFinalSprite2::onDraw() {
   drawMasked(*this, kWhite, 1);
-}
-
-void objFinalSprite2::dumpFields(FieldWriter& w) const {
-  writeTint(w, *this);
 }
 
 }  // namespace tv

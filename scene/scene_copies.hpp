@@ -10,9 +10,6 @@
 
 namespace tv {
 
-// An art image by name; null while no graphics are open (logic-only runs).
-ImageRef sceneArt(std::string_view name);
-
 // Holder images: 512 x 512, one frame, origin top-left, transparent until a
 // reload gives them a pre-rendered picture.
 inline constexpr const char* kHolderImages[] = {
@@ -27,24 +24,27 @@ bool isPictureName(std::string_view name);
 // false then, with a diagnostic line unless the name is empty.
 bool reloadHolder(std::string_view holder, std::string_view name);
 
-// Copy of slot 0: the current fusion on the background.
-class objFinalSprite0 : public Object {
+// A drawn copy of a history slot; its dump shows its tint.
+class DrawnSlotCopy : public Object {
  public:
-  void onCreate() override;
-  void onNotify(int n) override;
   bool hasDraw() const override { return true; }
-  void onDraw() override;
   void dumpFields(FieldWriter& w) const override;
 };
 
-// Copy of slot 2; drawn only over what is already drawn.
-class objFinalSprite2 : public Object {
+// Copy of slot 0: the current fusion on the background.
+class objFinalSprite0 : public DrawnSlotCopy {
  public:
   void onCreate() override;
   void onNotify(int n) override;
-  bool hasDraw() const override { return true; }
   void onDraw() override;
-  void dumpFields(FieldWriter& w) const override;
+};
+
+// Copy of slot 2; drawn only over what is already drawn.
+class objFinalSprite2 : public DrawnSlotCopy {
+ public:
+  void onCreate() override;
+  void onNotify(int n) override;
+  void onDraw() override;
 };
 
 // Copies of slots 3 and 4, made by the layout; drawn by the default drawing.

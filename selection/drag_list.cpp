@@ -35,4 +35,11 @@ void DragList::clamp(Object& list) {
   }
 }
 
+void DragList::dump(FieldWriter& w) const {
+  w.field("grab", grab);
+  w.field("yy", yy);
+  w.field("yoffset", yoffset);
+  w.field("maxup", maxup);
+}
+
 }  // namespace tv

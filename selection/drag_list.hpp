@@ -13,6 +13,7 @@
 
 namespace tv {
 
+class FieldWriter;
 class Object;
 
 // A release counts as a tap only while the drag gap is below this.
@@ -37,6 +38,8 @@ struct DragList {
   // Keeps y within [maxup, yoffset]; at a bound the list stops (speed 0) and
   // the grab ends.
   void clamp(Object& list);
+  // Dumps grab, yy, yoffset and maxup.
+  void dump(FieldWriter& w) const;
 };
 
 }  // namespace tv

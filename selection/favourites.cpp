@@ -7,20 +7,11 @@
 #include "core/screen_objects.hpp"
 #include "platform/services.hpp"
 #include "selection/favourites_store.hpp"
-#include "selection/lists.hpp"
+#include "selection/picks.hpp"
 
 namespace tv {
 
-namespace {
-
-bool noAnimationOrPopup(const Runtime& r) {
-  return !r.exists("objDarkOverlay") && !r.exists("objDarkOverlayQ") && !r.exists("objOverlay");
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------------------
-// Star
+// [SECTION] Star --------------------------------------------------------------
 
 void objStar::onCreate() {
   sprite = coreArt("sprStar");
@@ -30,7 +21,7 @@ void objStar::onCreate() {
 }
 
 void objStar::onTap() {
-  if (!noAnimationOrPopup(runtime())) return;
+  if (!noAnimationOrPopup()) return;
   const int left = global.vornarg1;
   const int right = global.vornarg2;
   analyticsEvent("Favorited " + std::to_string(left) + " x " + std::to_string(right));
@@ -56,8 +47,7 @@ void objStar::dumpFields(FieldWriter& w) const {
   w.field("mynumber", static_cast<double>(mynumber));
 }
 
-// ---------------------------------------------------------------------------
-// Favourites button
+// [SECTION] Favourites button -------------------------------------------------
 
 void objStarGet::onCreate() {
   sprite = coreArt("sprStarGet");
@@ -65,15 +55,13 @@ void objStarGet::onCreate() {
 }
 
 void objStarGet::onTap() {
+  if (!selectionIdle()) return;
   Runtime& r = runtime();
-  if (!noAnimationOrPopup(r)) return;
-  if (listState(Side::Left) != kClosed || listState(Side::Right) != kClosed) return;
   r.create("objOverlay", 0, 0);
   r.create("objFavScroll", 0, 0);
 }
 
-// ---------------------------------------------------------------------------
-// Migration
+// [SECTION] Migration ---------------------------------------------------------
 
 void objUpdateFavs::onCreate() {
   migrateOldFavourites();

@@ -7,6 +7,11 @@
 #include "selection/favourites_store.hpp"
 #include "selection/picks.hpp"
 
+// [SECTION] List
+// [SECTION] Row
+// [SECTION] Caption and badge
+// [SECTION] Notice and back button
+
 namespace tv {
 
 namespace {
@@ -27,8 +32,7 @@ void removeRowsAndList(Runtime& r) {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-// List
+// [SECTION] List --------------------------------------------------------------
 
 void objFavScroll::onCreate() {
   Runtime& r = runtime();
@@ -87,14 +91,10 @@ void objFavScroll::onKey(Key key) {
 }
 
 void objFavScroll::dumpFields(FieldWriter& w) const {
-  w.field("grab", drag.grab);
-  w.field("yy", drag.yy);
-  w.field("yoffset", drag.yoffset);
-  w.field("maxup", drag.maxup);
+  drag.dump(w);
 }
 
-// ---------------------------------------------------------------------------
-// Row
+// [SECTION] Row ---------------------------------------------------------------
 
 void objScrollBarFav::onCreate() {
   sprite = coreArt("sprScrollBarFav");
@@ -183,8 +183,7 @@ void objScrollBarFav::dumpFields(FieldWriter& w) const {
   w.field("transformable2", transformable2);
 }
 
-// ---------------------------------------------------------------------------
-// Caption and badge
+// [SECTION] Caption and badge -------------------------------------------------
 
 void objBarText::onCreate() {
   depth = kFavCaptionDepth;
@@ -205,8 +204,7 @@ void objVRNSSprite::onCreate() {
   depth = kFavCaptionDepth;
 }
 
-// ---------------------------------------------------------------------------
-// Notice and back button
+// [SECTION] Notice and back button --------------------------------------------
 
 void obNoFavs::onCreate() {
   x = runtime().roomWidth() / 2.0 - 20;

@@ -10,7 +10,13 @@
 #include "platform/log.hpp"
 #include "platform/text.hpp"
 
+// [SECTION] Records
+// [SECTION] Lookup, store and list
+// [SECTION] Migration of the older file
+
 namespace tv {
+
+// [SECTION] Records -----------------------------------------------------------
 
 namespace {
 
@@ -97,6 +103,8 @@ std::optional<long long> favKeyNumber(std::string_view key) {
   return number;
 }
 
+// [SECTION] Lookup, store and list --------------------------------------------
+
 StarLookup findFavourite(int left, int right) {
   IniFile ini;
   ini.open(kFavouritesFile);
@@ -161,6 +169,8 @@ std::vector<FavRecord> listFavourites() {
   }
   return out;
 }
+
+// [SECTION] Migration of the older file ---------------------------------------
 
 void migrateOldFavourites() {
   if (!fileExists(kOldFavouritesFile)) return;

@@ -1,12 +1,18 @@
 #include "selection/lists.hpp"
 
 #include "core/globals.hpp"
+#include "core/pair_change.hpp"
 #include "core/roster.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
 #include "selection/letters.hpp"
 #include "selection/picks.hpp"
+
+// [SECTION] List
+// [SECTION] Row
+// [SECTION] objPart
+// [SECTION] Shadow and badge
 
 namespace tv {
 
@@ -27,8 +33,7 @@ int listState(Side side) {
   return list ? list->open : kClosed;
 }
 
-// ---------------------------------------------------------------------------
-// List
+// [SECTION] List --------------------------------------------------------------
 
 SideGeometry objScroll::geometry() const {
   return sideGeometry(side_, runtime().roomWidth());
@@ -87,14 +92,10 @@ void objScroll::onGlobalRelease() {
 
 void objScroll::dumpFields(FieldWriter& w) const {
   w.field("open", open);
-  w.field("grab", drag.grab);
-  w.field("yy", drag.yy);
-  w.field("yoffset", drag.yoffset);
-  w.field("maxup", drag.maxup);
+  drag.dump(w);
 }
 
-// ---------------------------------------------------------------------------
-// Row
+// [SECTION] Row ---------------------------------------------------------------
 
 void objScrollBar::onCreate() {
   sprite = coreArt("sprScrollBar");
@@ -128,7 +129,7 @@ void objScrollBar::onTap() {
   if (sideGap(side_) >= kTapGap || listState(side_) != kOpen) return;
   sidePending(side_) = posnum;
   sideShown(side_) = posnum;
-  rebuildIcons(x, y);
+  rebuildIcons(runtime(), x, y);
 }
 
 void objScrollBar::onDraw() {
@@ -148,8 +149,7 @@ void objScrollBar::dumpFields(FieldWriter& w) const {
   w.field("mytext", mytext);
 }
 
-// ---------------------------------------------------------------------------
-// objPart
+// [SECTION] objPart -----------------------------------------------------------
 
 void objPart::onCreate() {
   sprite = coreArt(sideNames(side_).pickerImage);
@@ -229,8 +229,7 @@ void objPart::dumpFields(FieldWriter& w) const {
   w.field("badge", static_cast<double>(badge));
 }
 
-// ---------------------------------------------------------------------------
-// Shadow and badge
+// [SECTION] Shadow and badge --------------------------------------------------
 
 void objButtonShadow::onCreate() {
   sprite = coreArt("sprButtonShadow");

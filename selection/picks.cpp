@@ -3,8 +3,8 @@
 #include "core/globals.hpp"
 #include "core/pair_change.hpp"
 #include "core/roster.hpp"
-#include "platform/random.hpp"
 #include "platform/runtime.hpp"
+#include "selection/lists.hpp"
 
 namespace tv {
 
@@ -21,14 +21,14 @@ int sideApplied(Side side) {
   return side == Side::Left ? global.currenp1 : global.currenp2;
 }
 
-int offeredRow(int i) {
-  if (i < 0 || i >= static_cast<int>(global.mastarcharlist.size())) return 0;
-  return rosterRowOf(global.mastarcharlist[static_cast<std::size_t>(i)].second);
+bool noAnimationOrPopup() {
+  const Runtime& r = rt();
+  return !r.exists("objDarkOverlay") && !r.exists("objDarkOverlayQ") && !r.exists("objOverlay");
 }
 
-int randomOfferedRow() {
-  if (global.charcount <= 0) return 0;
-  return offeredRow(irandom(global.charcount - 1));
+bool selectionIdle() {
+  return noAnimationOrPopup() && listState(Side::Left) == kClosed &&
+         listState(Side::Right) == kClosed;
 }
 
 namespace {
@@ -54,16 +54,6 @@ void setPairToApply(Side side, int row) {
 void applyPairAndLayout() {
   rt().notify("objGLOBALS", 0);
   rt().notify("objBG2", 0);
-}
-
-void rebuildIcons(double x, double y) {
-  Runtime& r = rt();
-  if (r.exists("objMakeIcon1")) {
-    r.destroyAll("objMakeIcon1");
-    r.destroyAll("objIconL");
-    r.destroyAll("objIconR");
-  }
-  r.create("objMakeIcon1", x, y);
 }
 
 }  // namespace tv

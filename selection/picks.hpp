@@ -14,11 +14,12 @@ int& sideShown(Side side);
 // The side's last applied row (`global.currenp1`, `global.currenp2`).
 int sideApplied(Side side);
 
-// The roster row of offered entry i (its row text as a number); 0 when there
-// is no such entry or its text is no roster row.
-int offeredRow(int i);
-// The row of a uniformly drawn offered entry; 0 when nothing is offered.
-int randomOfferedRow();
+// No reveal animation (objDarkOverlay, objDarkOverlayQ) and no popup
+// (objOverlay) is on.
+bool noAnimationOrPopup();
+// Nor is a list open: only then do the pair buttons and the favourites
+// button take taps.
+bool selectionIdle();
 
 // The pair to apply, `objGLOBALS.vorn1` (left) and `objGLOBALS.vorn2` (right).
 int pairToApply(Side side);
@@ -26,9 +27,5 @@ void setPairToApply(Side side, int row);
 // The pair change on the pair to apply (`objGLOBALS` notification 0), then the
 // scene layout (`objBG2` notification 0).
 void applyPairAndLayout();
-
-// Rebuilds the list-tab icons from the shown pair: removes every icon maker
-// and icon when a maker exists, then creates a new maker at (x, y).
-void rebuildIcons(double x, double y);
 
 }  // namespace tv

@@ -1,8 +1,8 @@
 #include "selection/random_swap.hpp"
 
 #include "core/globals.hpp"
+#include "core/roster.hpp"
 #include "core/screen_objects.hpp"
-#include "selection/lists.hpp"
 #include "selection/picks.hpp"
 
 namespace tv {
@@ -18,19 +18,13 @@ void setPick(Side side, int row) {
 
 }  // namespace
 
-bool pairButtonsFree() {
-  const Runtime& r = rt();
-  return !r.exists("objDarkOverlay") && !r.exists("objDarkOverlayQ") && !r.exists("objOverlay") &&
-         listState(Side::Left) == kClosed && listState(Side::Right) == kClosed;
-}
-
 void objSwap::onCreate() {
   sprite = coreArt("sprSwap");
   image_speed = 0;
 }
 
 void objSwap::onTap() {
-  if (!pairButtonsFree()) return;
+  if (!selectionIdle()) return;
   const int left = pairToApply(Side::Right);
   const int right = pairToApply(Side::Left);
   setPick(Side::Left, left);
@@ -52,7 +46,7 @@ void objRandom::onStep() {
 }
 
 void objRandom::onTap() {
-  if (!pairButtonsFree()) return;
+  if (!selectionIdle()) return;
   global.zerv = 0;
   // Left first: with both sides the two draws are made in this order.
   if (draws_ != Draws::Right) setPick(Side::Left, randomOfferedRow());

@@ -24,7 +24,4 @@ class objRandom : public Object {
   Draws draws_;
 };
 
-// The guards of these buttons: no animation, no popup, both lists closed.
-bool pairButtonsFree();
-
 }  // namespace tv

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "app/headless_run.hpp"
 #include "app/main_screen.hpp"
+#include "support/headless_run.hpp"
 
 namespace tv::testing {
 namespace {
@@ -62,7 +62,7 @@ TEST(StartupRun, FirstFrameShowsTheFirstPairAndTheInitialState) {
   const json* scene = findObject(*dump, "objBG2");
   ASSERT_NE(scene, nullptr);
   EXPECT_FALSE(scene->at("visible").get<bool>());
-  EXPECT_EQ(findObject(*dump, "objNameTxt")->at("depth"), -9499);
+  EXPECT_EQ(objectIn(*dump, "objNameTxt").at("depth"), -9499);
   EXPECT_EQ(countObjects(*dump, "objMakeIcon1"), 1);
 
   // The first drawn frame already shows the picture and the three names.
@@ -126,7 +126,7 @@ TEST(StartupRun, QuitPromptTiming) {
   const auto b = run.dump("b.json");
   ASSERT_TRUE(b);
   EXPECT_EQ(countObjects(*b, "objQuitTXT"), 1);
-  EXPECT_NE(findObject(*b, "objQuitTXT")->at("id"), prompt->at("id"));
+  EXPECT_NE(objectIn(*b, "objQuitTXT").at("id"), prompt->at("id"));
   EXPECT_TRUE(run.dump("c.json"));
 
   // A Back 15 frames after the prompt ends the program in that frame.
@@ -174,7 +174,7 @@ TEST(StartupRun, DeveloperKeys) {
   EXPECT_TRUE(scene->at("visible").get<bool>());
   EXPECT_EQ(scene->at("sprite"), "sprBackTM1");
   if (scene->at("fields").contains("layouts")) {
-    EXPECT_EQ(findObject(*k4, "objBG2")->at("fields").at("layouts"), 0);
+    EXPECT_EQ(objectIn(*k4, "objBG2").at("fields").at("layouts"), 0);
     EXPECT_EQ(scene->at("fields").at("layouts"), 1);
   }
 
@@ -200,7 +200,7 @@ TEST(StartupRun, DeveloperKeys) {
   EXPECT_EQ(globalsOf(*z10).at("global.count4ad"), 1001);
   EXPECT_EQ(countObjects(*z10, "objGLOBALS"), 1);
   EXPECT_EQ(countObjects(*z10, "objBG2"), 1);
-  EXPECT_FALSE(findObject(*z10, "objBG2")->at("visible").get<bool>());
+  EXPECT_FALSE(objectIn(*z10, "objBG2").at("visible").get<bool>());
 }
 
 TEST(StartupRun, ListRowsAndLetterButtonsSleepFromFrameFive) {

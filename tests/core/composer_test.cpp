@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,9 +13,16 @@
 #include "core/globals.hpp"
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
+#include "support/graphics_probe.hpp"
+
+// [SECTION] Fixture art
+// [SECTION] Layered drawing
+// [SECTION] The composer object
 
 namespace tv {
 namespace {
+
+using test::colourNear;
 
 constexpr int kFrames = 136;  // one frame per roster row
 constexpr int kFrameSize = 16;
@@ -30,6 +36,8 @@ struct Paint {
   int x, y, w, h;
   Colour colour;
 };
+
+// [SECTION] Fixture art -------------------------------------------------------
 
 // A folder for the fixture files of this test program, removed at its end.
 struct FixtureFolder {
@@ -64,16 +72,6 @@ ImageRef fixtureArt(const std::string& name, const std::vector<Paint>& paints) {
   return g.loadPng(path, kFrames, 0, 0);
 }
 
-// Measuring bars one unit thick that cross the whole room from their origin.
-ImageRef barArt(int width, int height, double xorigin, double yorigin) {
-  Graphics& g = gfx();
-  SurfaceRef s = g.createSurface(width, height);
-  g.pushTarget(s);
-  g.clear(kWhite, 1);
-  g.popTarget();
-  return g.imageFromSurface(s, 0, 0, width, height, false, xorigin, yorigin);
-}
-
 // The composed picture's pixel at room (x, y), as it was drawn into its surface.
 Rgba composedPixel(const ImageRef& picture, int x, int y) {
   Graphics& g = gfx();
@@ -87,16 +85,7 @@ Rgba composedPixel(const ImageRef& picture, int x, int y) {
   return g.readPixel(s, x, y);
 }
 
-::testing::AssertionResult near(const Rgba& got, Colour want, int alpha = 255) {
-  const int r = colourRed(want), gr = colourGreen(want), b = colourBlue(want);
-  if (std::abs(got.r - r) <= 3 && std::abs(got.g - gr) <= 3 && std::abs(got.b - b) <= 3 &&
-      std::abs(got.a - alpha) <= 3) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure()
-         << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << "," << int(got.a)
-         << "), want (" << r << "," << gr << "," << b << "," << alpha << ")";
-}
+// [SECTION] Layered drawing ---------------------------------------------------
 
 class ComposerTest : public ::testing::Test {
  protected:
@@ -105,8 +94,9 @@ class ComposerTest : public ::testing::Test {
     registerComposerKinds(runtime);
     runtime.addScreen(Screen{"test", 768, 1280, kBlack, {}});
     runtime.startScreen("test");
-    art["sprV"] = barArt(1, 2 * 1280, 0, 1280);
-    art["sprH"] = barArt(2 * 768, 1, 768, 0);
+    // Measuring bars one unit thick that cross the whole room from their origin.
+    art["sprV"] = test::solidImage(1, 2 * 1280, kWhite, 1, 0, 1280);
+    art["sprH"] = test::solidImage(2 * 768, 1, kWhite, 1, 768, 0);
     setCompositionArt([this](std::string_view name) -> ImageRef {
       looked.emplace_back(name);
       auto it = art.find(std::string(name));
@@ -321,16 +311,16 @@ TEST_F(ComposerTest, TintsSecondPassesAndPlacement) {
   EXPECT_EQ(s.new_sprite0->xorigin, kRestX);
   EXPECT_EQ(s.new_sprite0->yorigin, kRestY);
   const int x = static_cast<int>(kRestX), y = static_cast<int>(kRestY);
-  EXPECT_TRUE(near(composedPixel(s.new_sprite0, x + 1, y + 1), s.cm_belly)) << "tinted skin";
-  EXPECT_TRUE(near(composedPixel(s.new_sprite0, x + 9, y + 1), makeColour(60, 30, 75)))
+  EXPECT_TRUE(colourNear(composedPixel(s.new_sprite0, x + 1, y + 1), s.cm_belly)) << "tinted skin";
+  EXPECT_TRUE(colourNear(composedPixel(s.new_sprite0, x + 9, y + 1), makeColour(60, 30, 75)))
       << "shadow, then the clothes again at 0.3";
-  EXPECT_TRUE(near(composedPixel(s.new_sprite0, x + 4 + 3, y + 8 + 3), s.cm_main))
+  EXPECT_TRUE(colourNear(composedPixel(s.new_sprite0, x + 4 + 3, y + 8 + 3), s.cm_main))
       << "scaled, tinted back hair";
   EXPECT_EQ(composedPixel(s.new_sprite0, x + 4 + 4, y + 8 + 4).a, 0);
 
   s.bald1 = 1;  // a bald left character's own hair is drawn untinted
   scrDrawResult(viewer(), s);
-  EXPECT_TRUE(near(composedPixel(s.new_sprite0, x + 4 + 3, y + 8 + 3), kWhite));
+  EXPECT_TRUE(colourNear(composedPixel(s.new_sprite0, x + 4 + 3, y + 8 + 3), kWhite));
 }
 
 TEST_F(ComposerTest, LaterLayersCoverEarlierOnes) {
@@ -344,8 +334,8 @@ TEST_F(ComposerTest, LaterLayersCoverEarlierOnes) {
   s.cm_xcolor = makeColour(250, 250, 0);
   scrDrawResult(viewer(), s);
   const int x = static_cast<int>(kRestX), y = static_cast<int>(kRestY);
-  EXPECT_TRUE(near(composedPixel(s.new_sprite0, x + 12, y + 12), makeColour(0, 200, 0)));
-  EXPECT_TRUE(near(composedPixel(s.new_sprite0, x + 12, y), makeColour(0, 0, 200)));
+  EXPECT_TRUE(colourNear(composedPixel(s.new_sprite0, x + 12, y + 12), makeColour(0, 200, 0)));
+  EXPECT_TRUE(colourNear(composedPixel(s.new_sprite0, x + 12, y), makeColour(0, 0, 200)));
 }
 
 TEST_F(ComposerTest, BackgroundColourBecomesTransparent) {
@@ -371,6 +361,8 @@ TEST_F(ComposerTest, RowsOutsideTheArtDrawNothing) {
   scrDrawResult(viewer(), s);
   EXPECT_FALSE(s.new_sprite0->opaqueAt(0, static_cast<int>(kRestX), static_cast<int>(kRestY)));
 }
+
+// [SECTION] The composer object -----------------------------------------------
 
 class ComposerObjectTest : public ComposerTest {
  protected:
@@ -510,7 +502,9 @@ TEST_F(ComposerObjectTest, NoticePictureForPairsNotShown) {
   EXPECT_FALSE(composer().visible);
   runtime.destroyAll("objBadSprite");
   rebuild(2);
-  EXPECT_EQ(runtime.first("objBadSprite")->image_index, 1);
+  const Object* lookAlike = runtime.first("objBadSprite");
+  ASSERT_NE(lookAlike, nullptr);
+  EXPECT_EQ(lookAlike->image_index, 1);
   rebuild(0);
   runtime.runFrameLogic();
   EXPECT_TRUE(composer().visible);
@@ -551,15 +545,15 @@ TEST_F(ComposerObjectTest, DrawsThePictureAtTwiceItsSizeWhereItStands) {
   };
   const int x = static_cast<int>(kRestX), y = static_cast<int>(kRestY);
   // Art pixel (5, 5), the box's centre, covers (x + 10 .. x + 11, y + 10 .. y + 11).
-  EXPECT_TRUE(near(probe(x + 10, y + 10), makeColour(20, 40, 200)));
-  EXPECT_TRUE(near(probe(x + 11, y + 11), makeColour(20, 40, 200)));
+  EXPECT_TRUE(colourNear(probe(x + 10, y + 10), makeColour(20, 40, 200)));
+  EXPECT_TRUE(colourNear(probe(x + 11, y + 11), makeColour(20, 40, 200)));
   EXPECT_EQ(probe(x + 16, y + 16).a, 0);
   EXPECT_EQ(probe(x + 5, y + 5).a, 0) << "not at scale 1";
   // A snapshot after another object moved the composer: drawn where it stands.
   composer().y += 200;
   composer().image_xscale = 1;
   composer().image_alpha = 0.2;
-  EXPECT_TRUE(near(probe(x + 10, y + 210), makeColour(20, 40, 200)));
+  EXPECT_TRUE(colourNear(probe(x + 10, y + 210), makeColour(20, 40, 200)));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// The pair change: pair status, the fused name and change_vornel on a small
+// screen of recording stand-ins.
 #include "core/pair_change.hpp"
 
 #include <gtest/gtest.h>
@@ -9,10 +11,14 @@
 #include "core/globals.hpp"
 #include "core/roster.hpp"
 
+// [SECTION] Pair status
+// [SECTION] Fused name
+// [SECTION] change_vornel
+
 namespace tv {
 namespace {
 
-// [SECTION] Pair status ----------------------------------------------------------
+// [SECTION] Pair status -------------------------------------------------------
 
 TEST(PairStatus, MatrixOverTheOfferedPairs) {
   int same = 0, lookAlike = 0;
@@ -39,7 +45,7 @@ TEST(PairStatus, SpotChecks) {
   }
 }
 
-// [SECTION] Fused name -----------------------------------------------------------
+// [SECTION] Fused name --------------------------------------------------------
 
 TEST(FusedName, BlankPassHalvesEachRunOnce) {
   struct Case {
@@ -106,7 +112,7 @@ TEST_F(FusedNameTest, RowsOutsideTheRosterReadAsEmpty) {
   EXPECT_EQ(global.fusedname, fusedNameOf(2, 1));
 }
 
-// [SECTION] change_vornel ----------------------------------------------------------
+// [SECTION] change_vornel -----------------------------------------------------
 
 std::vector<std::string>& calls() {
   static std::vector<std::string> log;
@@ -187,11 +193,13 @@ TEST_F(ChangeVornelTest, SamePairTwiceRebuildsAndRecreatesTheIconMaker) {
   runtime.create("objIconL", 0, 0);  // icons without a maker stay
   change_vornel(*runner, 5, 9);
   EXPECT_EQ(runtime.count("objIconL"), 1);
-  const Handle firstMaker = runtime.first("objMakeIcon1")->id();
+  const Object* maker = runtime.first("objMakeIcon1");
+  ASSERT_NE(maker, nullptr);
+  const Handle firstMaker = maker->id();
   runtime.create("objIconR", 0, 0);
   change_vornel(*runner, 5, 9);
   EXPECT_EQ(global.count4ad, 1002);
-  EXPECT_EQ(runtime.count("objMakeIcon1"), 1);
+  ASSERT_EQ(runtime.count("objMakeIcon1"), 1);
   EXPECT_NE(runtime.first("objMakeIcon1")->id(), firstMaker);
   EXPECT_EQ(runtime.count("objIconL"), 0);
   EXPECT_EQ(runtime.count("objIconR"), 0);

@@ -3,12 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "core/globals.hpp"
 
+// [SECTION] Fixture rows
+// [SECTION] Forms, bald flags and hair
+// [SECTION] Tails, wings, facial hair and capes
+// [SECTION] Palette
+// [SECTION] Earlier hair placement
+
 namespace tv {
 namespace {
+
+// [SECTION] Fixture rows ------------------------------------------------------
 
 // Boxes of a row used on the left: hair box, tail, wing, facial-hair origin, cape.
 void writeLeftBoxes(int row) {
@@ -39,6 +48,8 @@ class PlacementTest : public ::testing::Test {
   void TearDown() override { global = Globals{}; }
   CompositionState state;
 };
+
+// [SECTION] Forms, bald flags and hair ----------------------------------------
 
 TEST_F(PlacementTest, FormSubstitutionByLevelAndSide) {
   struct Case {
@@ -116,6 +127,8 @@ TEST_F(PlacementTest, HairMapsOntoHeadWithBottomClamp) {
   }
 }
 
+// [SECTION] Tails, wings, facial hair and capes -------------------------------
+
 struct PartCase {
   const char* what;
   int left, right, level;
@@ -132,18 +145,29 @@ void placeParts(const PartCase& c, CompositionState& state) {
   scrCalcOtherPos(state);
 }
 
+using Field = double CompositionState::*;
+
+// Places each case and checks one part's offsets and x scale.
+template <class CheckYScale>
+void expectPlacements(std::span<const PartCase> cases, CompositionState& state, Field xoffset,
+                      Field yoffset, Field xsize, CheckYScale checkYScale) {
+  for (const PartCase& c : cases) {
+    placeParts(c, state);
+    EXPECT_DOUBLE_EQ(state.*xoffset, c.xoffset) << c.what;
+    EXPECT_DOUBLE_EQ(state.*yoffset, c.yoffset) << c.what;
+    EXPECT_DOUBLE_EQ(state.*xsize, c.scale) << c.what;
+    checkYScale(c);
+  }
+}
+
 TEST_F(PlacementTest, TailAdjustments) {
   const PartCase cases[] = {
       {"plain", 2, 5, 0, 5, 180, -140, 2},
       {"right 70", 2, 70, 0, 70, 191.5, -23.5, 1.25},
   };
-  for (const PartCase& c : cases) {
-    placeParts(c, state);
-    EXPECT_DOUBLE_EQ(state.Txoffset, c.xoffset) << c.what;
-    EXPECT_DOUBLE_EQ(state.Tyoffset, c.yoffset) << c.what;
-    EXPECT_DOUBLE_EQ(state.Txsize, c.scale) << c.what;
-    EXPECT_DOUBLE_EQ(state.Tysize, c.scale) << c.what;
-  }
+  expectPlacements(cases, state, &CompositionState::Txoffset, &CompositionState::Tyoffset,
+                   &CompositionState::Txsize,
+                   [&](const PartCase& c) { EXPECT_DOUBLE_EQ(state.Tysize, c.scale) << c.what; });
 }
 
 TEST_F(PlacementTest, WingAdjustments) {
@@ -158,13 +182,9 @@ TEST_F(PlacementTest, WingAdjustments) {
       {"left 70: both sizes + 30", 70, 5, 0, 5, 11.25, -15, 1.625},
       {"right 96 at level 1 is row 107: adjusted", 2, 96, 1, 107, 5, -24, 1.9},
   };
-  for (const PartCase& c : cases) {
-    placeParts(c, state);
-    EXPECT_DOUBLE_EQ(state.Wxoffset, c.xoffset) << c.what;
-    EXPECT_DOUBLE_EQ(state.Wyoffset, c.yoffset) << c.what;
-    EXPECT_DOUBLE_EQ(state.Wxsize, c.scale) << c.what;
-    EXPECT_DOUBLE_EQ(state.Wysize, c.scale) << c.what;
-  }
+  expectPlacements(cases, state, &CompositionState::Wxoffset, &CompositionState::Wyoffset,
+                   &CompositionState::Wxsize,
+                   [&](const PartCase& c) { EXPECT_DOUBLE_EQ(state.Wysize, c.scale) << c.what; });
 }
 
 TEST_F(PlacementTest, FacialHairAdjustmentsAndHairScale) {
@@ -175,13 +195,11 @@ TEST_F(PlacementTest, FacialHairAdjustmentsAndHairScale) {
       {"left 50 with right 41", 50, 41, 0, 41, 11, 3, 1},
       {"left 50 with another right", 50, 5, 0, 5, 10, 10, 1},
   };
-  for (const PartCase& c : cases) {
-    placeParts(c, state);
-    EXPECT_DOUBLE_EQ(state.FHxoffset, c.xoffset) << c.what;
-    EXPECT_DOUBLE_EQ(state.FHyoffset, c.yoffset) << c.what;
-    EXPECT_DOUBLE_EQ(state.FHxsize, c.scale) << c.what;
-    EXPECT_DOUBLE_EQ(state.FHysize, state.xsize) << c.what;
-  }
+  // The y scale is the hair's.
+  expectPlacements(cases, state, &CompositionState::FHxoffset, &CompositionState::FHyoffset,
+                   &CompositionState::FHxsize, [&](const PartCase& c) {
+                     EXPECT_DOUBLE_EQ(state.FHysize, state.xsize) << c.what;
+                   });
 }
 
 TEST_F(PlacementTest, CapesScaleEachAxis) {
@@ -217,6 +235,8 @@ TEST_F(PlacementTest, RowsOutsideTheRosterReadNothing) {
   scrCalcHeadPos(state);
   EXPECT_EQ(state.VRN1posSizeW, 0);
 }
+
+// [SECTION] Palette -----------------------------------------------------------
 
 // Palette texts: main, belly, shell, color, xcolor, eye, ncolor.
 std::string paletteText(Colour main, Colour belly, Colour shell, Colour color, Colour xcolor,
@@ -336,6 +356,8 @@ TEST_F(PlacementTest, PaletteIsReadAtThePickedRows) {
   scrSortColors(state);
   EXPECT_EQ(state.cm_belly, kB);
 }
+
+// [SECTION] Earlier hair placement --------------------------------------------
 
 TEST_F(PlacementTest, EarlierHairPlacementMapsHairBoxOntoHairBox) {
   writeLeftBoxes(2);    // hair box (40, 100, 50)

@@ -1,3 +1,5 @@
+// The roster: offered rows, the offered list and its letter index, the loaders,
+// forms and row numbers.
 #include "core/roster.hpp"
 
 #include <gtest/gtest.h>
@@ -18,17 +20,6 @@ class RosterTest : public ::testing::Test {
  protected:
   void SetUp() override { resetGlobals(); }
   void TearDown() override { resetGlobals(); }
-
-  static void loadLive() {
-    scrVRN();
-    scrQeldCapes();
-    scrColours();
-    scrOtherPositioners();
-    scrHeadMask();
-    scrHairMask();
-    scrActiveCharacters();
-    scrVRNHalfNames();
-  }
 
   // Gives every offered row a distinct capitalised name, then the overrides.
   static void nameRows(std::initializer_list<std::pair<int, const char*>> overrides) {
@@ -59,7 +50,7 @@ TEST_F(RosterTest, OfferedRowsAreTheRosterLessTheThirtyOneListed) {
 }
 
 TEST_F(RosterTest, OfferedListHoldsEveryOfferedRowOnceInKeyOrder) {
-  loadLive();
+  loadRoster();
   ASSERT_EQ(global.charcount, 105);
   ASSERT_EQ(global.mastarcharlist.size(), 105u);
   std::set<int> rows;
@@ -79,7 +70,7 @@ TEST_F(RosterTest, OfferedListHoldsEveryOfferedRowOnceInKeyOrder) {
 }
 
 TEST_F(RosterTest, ShippedLetterIndexPointsAtFirstNameOfEachCapital) {
-  loadLive();
+  loadRoster();
   EXPECT_EQ(letter('a'), 0);
   for (char c : std::string("ehilqx")) EXPECT_EQ(letter(c), -1) << c;
   for (char c = 'b'; c <= 'z'; ++c) {
@@ -121,7 +112,7 @@ TEST_F(RosterTest, LetterIndexFixtures) {
 }
 
 TEST_F(RosterTest, BodyBoxesAndFormBoxesAsLoaded) {
-  loadLive();
+  loadRoster();
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(global.cape.real(70, i), (std::array<int, 4>{0, 256, 256, 0})[i]);
     EXPECT_EQ(global.cape.real(96, i), global.cape.real(107, i));
@@ -138,7 +129,7 @@ TEST_F(RosterTest, BodyBoxesAndFormBoxesAsLoaded) {
 }
 
 TEST_F(RosterTest, LoadersWriteTheSameValuesAgain) {
-  loadLive();
+  loadRoster();
   const std::string palette = global.vrn.str(1, vrncol::kPalette);
   const double hair = global.vrn.real(31, vrncol::kHair + 2);
   scrColours();
@@ -203,7 +194,7 @@ TEST_F(RosterTest, OlderHeadAreaColumns) {
   EXPECT_EQ(global.vrn.real(1, 9), 0);  // only columns 6 to 8
   scrVornelOriginXSizeFIXED();
   EXPECT_NE(global.vrn.real(37, 6), 1000);  // no marker row
-  EXPECT_GT(global.vrn.real(137, 6), 0);  // a row beyond the roster grows the table
+  EXPECT_GT(global.vrn.real(137, 6), 0);    // a row beyond the roster grows the table
 }
 
 TEST_F(RosterTest, EarlierBuilderKeepsRowNumbersOnly) {

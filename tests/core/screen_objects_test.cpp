@@ -1,3 +1,4 @@
+// The small shared objects: outlines, the name labels, the pointer object.
 #include "core/screen_objects.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The start-up object: shared state and the first pair, the sleep of the list
+// rows, the quit prompt and the developer keys.
 #include "core/startup.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,10 @@
 #include "core/screen_objects.hpp"
 #include "platform/random.hpp"
 #include "platform/services.hpp"
+
+// [SECTION] Start-up and the first pair
+// [SECTION] Quit prompt
+// [SECTION] Developer keys
 
 namespace tv {
 namespace {
@@ -39,6 +45,7 @@ class StartupTest : public ::testing::Test {
     runtime.addScreen(screen);
     runtime.startScreen("main");
     globals = runtime.first<objGLOBALS>("objGLOBALS");
+    ASSERT_NE(globals, nullptr);
   }
   void TearDown() override {
     setSceneReplacer({});
@@ -57,6 +64,8 @@ class StartupTest : public ::testing::Test {
   Runtime runtime;
   objGLOBALS* globals = nullptr;
 };
+
+// [SECTION] Start-up and the first pair ---------------------------------------
 
 TEST_F(StartupTest, CreationSetsTheSharedStateAndAppliesTheFirstPair) {
   ASSERT_NE(globals, nullptr);
@@ -111,6 +120,7 @@ TEST_F(StartupTest, FirstPairIsAnyOfferedPairSameRowIncluded) {
     forceSeed(seed);
     runtime.startScreen("main");
     const auto* g = runtime.first<objGLOBALS>("objGLOBALS");
+    ASSERT_NE(g, nullptr);
     ASSERT_TRUE(isOfferedRow(g->vorn1) && isOfferedRow(g->vorn2)) << seed;
     if (g->vorn1 == g->vorn2) {
       sawSame = true;
@@ -128,7 +138,9 @@ TEST_F(StartupTest, NotificationAppliesTheHeldPair) {
   EXPECT_EQ(global.vornarg2, 22);
   EXPECT_EQ(global.badsprite, 2);
   EXPECT_EQ(global.count4ad, 1002);
-  EXPECT_EQ(runtime.first<ComposerDouble>("objFinalSprite")->notes.size(), 2u);
+  const auto* composer = runtime.first<ComposerDouble>("objFinalSprite");
+  ASSERT_NE(composer, nullptr);
+  EXPECT_EQ(composer->notes.size(), 2u);
 }
 
 TEST_F(StartupTest, ListRowsAndLetterButtonsSleepFiveFramesAfterTheStart) {
@@ -137,16 +149,20 @@ TEST_F(StartupTest, ListRowsAndLetterButtonsSleepFiveFramesAfterTheStart) {
     runtime.create(kind, 0, 0);
   }
   frames(2);  // frames 0 to 3
-  EXPECT_FALSE(runtime.first("objScrollBar")->asleep());
+  const Object* row = runtime.first("objScrollBar");
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->asleep());
   runtime.runFrameLogic();  // frame 4
-  EXPECT_FALSE(runtime.first("objScrollBar")->asleep());
+  EXPECT_FALSE(row->asleep());
   runtime.runFrameLogic();  // frame 5
   for (const char* kind : {"objScrollBar", "objScrollBarR", "objABCButton"}) {
-    EXPECT_TRUE(runtime.first(kind)->asleep()) << kind;
+    const Object* o = runtime.first(kind);
+    ASSERT_NE(o, nullptr) << kind;
+    EXPECT_TRUE(o->asleep()) << kind;
   }
 }
 
-// [SECTION] Quit prompt --------------------------------------------------------
+// [SECTION] Quit prompt -------------------------------------------------------
 
 TEST_F(StartupTest, BackShowsThePromptThatArmsAfterFifteenFrames) {
   frames(3);
@@ -168,7 +184,9 @@ TEST_F(StartupTest, BackShowsThePromptThatArmsAfterFifteenFrames) {
 TEST_F(StartupTest, PromptIsGoneBeforeTheKeysOfItsFortyFifthFrame) {
   key(Key::Back);  // f
   frames(44);      // to f + 44
-  EXPECT_EQ(runtime.first<objQuitTXT>("objQuitTXT")->wait, 0);
+  const auto* prompt = runtime.first<objQuitTXT>("objQuitTXT");
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->wait, 0);
   key(Key::Back);  // f + 45: the armed prompt went first; this Back opens a new one
   EXPECT_FALSE(runtime.ended());
   ASSERT_EQ(runtime.count("objQuitTXT"), 1);
@@ -197,6 +215,7 @@ TEST_F(StartupTest, BackWithADimmingLayerShowsNoPrompt) {
 
 TEST_F(StartupTest, DimmingLayerCoversTheRoomAndGoesOnItsAlarm) {
   auto* overlay = runtime.create<objOverlay>("objOverlay", 10, 10);
+  ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(overlay->x, 0);
   EXPECT_EQ(overlay->y, 0);
   EXPECT_EQ(overlay->image_xscale, 50);
@@ -211,7 +230,7 @@ TEST_F(StartupTest, DimmingLayerCoversTheRoomAndGoesOnItsAlarm) {
   EXPECT_FALSE(runtime.exists("objOverlay"));
 }
 
-// [SECTION] Developer keys -------------------------------------------------------
+// [SECTION] Developer keys ----------------------------------------------------
 
 TEST_F(StartupTest, BackgroundKeyTwiceLeavesOneShownScene) {
   std::vector<std::string> replaced;
@@ -236,7 +255,7 @@ TEST_F(StartupTest, BackgroundKeyWithoutTheSceneSubsystemReplacesScenesAndTexts)
   runtime.create("objBGText2", 0, 0);
   key(letterKey('7'));
   key(letterKey('7'));
-  EXPECT_EQ(runtime.count("objBG2"), 1);
+  ASSERT_EQ(runtime.count("objBG2"), 1);
   EXPECT_TRUE(runtime.first("objBG2")->visible);
   EXPECT_FALSE(runtime.exists("objBGText"));
   EXPECT_FALSE(runtime.exists("objBGText2"));
@@ -244,6 +263,7 @@ TEST_F(StartupTest, BackgroundKeyWithoutTheSceneSubsystemReplacesScenesAndTexts)
 
 TEST_F(StartupTest, SpaceMakesTheRevealAtTheComposersPlace) {
   Object* composer = runtime.first("objFinalSprite");
+  ASSERT_NE(composer, nullptr);
   composer->x = 128;
   composer->y = 256;
   key(Key::Space);

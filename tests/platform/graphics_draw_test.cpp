@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/graphics.hpp"
-#include "platform/graphics_probe.hpp"
+#include "support/graphics_probe.hpp"
 
 namespace tv {
 namespace {

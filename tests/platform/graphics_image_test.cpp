@@ -6,8 +6,8 @@
 
 #include "platform/art_loader.hpp"
 #include "platform/graphics.hpp"
-#include "platform/graphics_probe.hpp"
-#include "temp_folder.hpp"
+#include "support/graphics_probe.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tv {
 namespace {
@@ -164,8 +164,7 @@ TEST(GraphicsImage, ReplaceColourKeepsOpacity) {
   });
   // Half-opaque green drawn into a clear surface.
   EXPECT_TRUE(pixelNear(changed, 0, 128, 0, 128));
-  const Rgba untouched =
-      test::drawAndProbe(kBlack, 1, 0, 0, [&](Graphics& gr) { gr.drawImage(image, 0, 0, 0); });
+  const Rgba untouched = test::imagePixel(image, 0, 0);
   EXPECT_TRUE(pixelNear(untouched, 0, 0, 255, 255));
 }
 
@@ -196,8 +195,7 @@ TEST(GraphicsPng, RoundTripAndReplaceFromFile) {
   const ImageRef red = solidImage(2, 2, kRed);
   EXPECT_TRUE(g.replaceImageFromFile(red, "frame1.png"));
   EXPECT_EQ(red->width(), 3);
-  const Rgba px =
-      test::drawAndProbe(kBlack, 1, 1, 1, [&](Graphics& gr) { gr.drawImage(red, 0, 0, 0); });
+  const Rgba px = test::imagePixel(red, 1, 1);
   // Blue at opacity 0.5 over red, stored opaque, then drawn over black.
   EXPECT_TRUE(pixelNear(px, 127, 0, 128, 255));
   // A missing or broken file keeps the old picture.
@@ -217,11 +215,9 @@ TEST(GraphicsPng, WindowRectangleShowsTheScreen) {
   const ImageRef shot = g.loadPng("window.png", 1, 0, 0);
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->width(), 20);
-  const Rgba inside =
-      test::drawAndProbe(kBlack, 1, 6, 6, [&](Graphics& gr) { gr.drawImage(shot, 0, 0, 0); });
+  const Rgba inside = test::imagePixel(shot, 6, 6);
   EXPECT_TRUE(pixelNear(inside, 255, 0, 0, 255));
-  const Rgba outside =
-      test::drawAndProbe(kBlack, 1, 2, 2, [&](Graphics& gr) { gr.drawImage(shot, 0, 0, 0); });
+  const Rgba outside = test::imagePixel(shot, 2, 2);
   EXPECT_TRUE(pixelNear(outside, 0, 0, 255, 255));
 }
 

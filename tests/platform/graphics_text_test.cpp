@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics.hpp"
-#include "platform/graphics_probe.hpp"
+#include "support/graphics_probe.hpp"
 
 namespace tv {
 namespace {

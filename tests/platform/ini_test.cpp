@@ -1,3 +1,5 @@
+// Ini files and the working folder: round trips, byte-for-byte rewrites,
+// malformed files and failed writes.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,7 +7,7 @@
 #include <vector>
 
 #include "platform/files.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tv {
 namespace {

@@ -2,9 +2,9 @@
 // objects, and one object's draw step run on demand into a surface.
 #include <gtest/gtest.h>
 
-#include "graphics_probe.hpp"
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
+#include "support/graphics_probe.hpp"
 
 namespace tv::test {
 namespace {

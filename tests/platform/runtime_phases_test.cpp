@@ -80,8 +80,8 @@ TEST(RuntimePhases, CreationIsImmediateAndNested) {
   EXPECT_EQ(p.take(), (Log{"outer:create", "probeA:create", "outer:innerThere"}));
   // Creation order: the outer object first, the nested one after it.
   ASSERT_EQ(p.rt.all().size(), 2u);
-  EXPECT_EQ(p.rt.all()[0], outer);
-  EXPECT_EQ(p.rt.all()[1], outer->inner);
+  ASSERT_EQ(p.rt.all()[0], outer);
+  ASSERT_EQ(p.rt.all()[1], outer->inner);
   EXPECT_LT(outer->id(), outer->inner->id());
 }
 

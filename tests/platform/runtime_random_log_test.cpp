@@ -3,7 +3,7 @@
 
 #include "platform/log.hpp"
 #include "platform/random.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tv::test {
 namespace {

@@ -32,8 +32,10 @@ TEST_F(ScreensTest, PlacesInOrderWithCreationCodeAfterTheCreateStep) {
   p.rt.startFirstScreen();
   EXPECT_EQ(p.take(), (Log{"probeA:create", "a:setup", "probeB:create", "b:setup"}));
   EXPECT_EQ(p.rt.screen().name, "first");
-  EXPECT_EQ(p.rt.first("probeB")->x, 3);
-  EXPECT_EQ(p.rt.first("probeB")->ystart, 4);
+  const Object* b = p.rt.first("probeB");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->x, 3);
+  EXPECT_EQ(b->ystart, 4);
 }
 
 TEST_F(ScreensTest, NextScreenTakesEffectAtTheEndOfTheFrame) {
@@ -71,7 +73,9 @@ TEST_F(ScreensTest, StartingANamedScreenInAFrameWaitsForItsEnd) {
 
 TEST_F(ScreensTest, RestartClearsEverythingRunsHooksAndStartsTheFirstScreen) {
   p.rt.startScreen("second");
-  p.rt.first("probeC")->persistent = true;
+  Object* c = p.rt.first("probeC");
+  ASSERT_NE(c, nullptr);
+  c->persistent = true;
   p.rt.create("probeA", 0, 0);
   p.rt.restart();
   EXPECT_EQ(restarts, 1);

@@ -1,3 +1,4 @@
+// The outside-service stand-ins: ad readiness, the call record, web pages.
 #include "platform/services.hpp"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tv {
 namespace {

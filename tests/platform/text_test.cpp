@@ -1,3 +1,4 @@
+// Text helpers: splitting, sorting, number texts and number parsing.
 #include "platform/text.hpp"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,7 @@
 // copies drawn only over drawn pixels, the split and zoomed views of the
 // holder, and the holder reloads.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,32 +11,25 @@
 #include "platform/graphics.hpp"
 #include "scene/scene_copies.hpp"
 #include "scene/scene_fixture.hpp"
+#include "support/graphics_probe.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tv::testing {
 namespace {
 
-bool near(Rgba p, int r, int g, int b, int a = 255) {
-  return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3 &&
-         std::abs(p.a - a) <= 3;
-}
+using test::pixelNear;
 
 const std::string kPicture = "Allfusions/0123456789abcdef0123456789abcdef.png";
 
 class SceneDrawTest : public SceneFixture {
  protected:
-  SceneDrawTest() {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("tv-scene-draw-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_ / "Allfusions");
-    setWorkingFolder(folder_.string());
-  }
+  SceneDrawTest() { std::filesystem::create_directories(folder_.path() / "Allfusions"); }
   ~SceneDrawTest() override {
     // Holders are shared art: leave them transparent again.
     writePicture("Allfusions/ffffffffffffffffffffffffffffffff.png", false);
     for (const char* holder : kHolderImages) {
       reloadHolder(holder, "Allfusions/ffffffffffffffffffffffffffffffff.png");
     }
-    std::filesystem::remove_all(folder_);
   }
 
   // A 512 x 512 picture: red top half, blue bottom half (or all clear).
@@ -66,7 +57,7 @@ class SceneDrawTest : public SceneFixture {
 
   Rgba screenAt(int x, int y) { return gfx().readPixel(nullptr, x, y); }
 
-  std::filesystem::path folder_;
+  test::TempFolder folder_;  // the working folder while the test runs
 };
 
 TEST_F(SceneDrawTest, ShownSceneDrawsItsBackgroundInsideItsBandOnly) {
@@ -85,18 +76,18 @@ TEST_F(SceneDrawTest, ShownSceneDrawsItsBackgroundInsideItsBandOnly) {
   for (int y = 310; y < 304 + art->height(); y += 37) {
     for (int x = 5; x < 768; x += 53) {
       const Rgba want = gfx().readPixel(alone, x, y - 304);
-      ASSERT_TRUE(near(screenAt(x, y), want.r, want.g, want.b)) << x << "," << y;
+      ASSERT_TRUE(pixelNear(screenAt(x, y), want.r, want.g, want.b)) << x << "," << y;
     }
   }
   const Rgba above = screenAt(20, 290);
-  EXPECT_TRUE(near(above, clearColour.r, clearColour.g, clearColour.b, clearColour.a));
+  EXPECT_TRUE(pixelNear(above, clearColour.r, clearColour.g, clearColour.b, clearColour.a));
 
   // The hidden scene draws nothing.
   replaceBackgroundScene(runtime_, "", false);
   runtime_.runFrame();
   runtime_.runFrame();
   const Rgba hidden = screenAt(20, 400);
-  EXPECT_TRUE(near(hidden, clearColour.r, clearColour.g, clearColour.b, clearColour.a));
+  EXPECT_TRUE(pixelNear(hidden, clearColour.r, clearColour.g, clearColour.b, clearColour.a));
 }
 
 TEST_F(SceneDrawTest, GlowingCoversAddASecondPass) {
@@ -145,12 +136,12 @@ TEST_F(SceneDrawTest, SplitPictureStandsInTwoHalvesApart) {
   runtime_.create("objSplitChar", 150, 504);
   runtime_.runFrame();
   // Top half at (90, 344), bottom half at (210, 664), both 512 x 256.
-  EXPECT_TRUE(near(screenAt(95, 350), 255, 0, 0));
-  EXPECT_TRUE(near(screenAt(598, 596), 255, 0, 0));
-  EXPECT_FALSE(near(screenAt(95, 630), 255, 0, 0));
-  EXPECT_TRUE(near(screenAt(215, 670), 0, 0, 255));
-  EXPECT_TRUE(near(screenAt(718, 916), 0, 0, 255));
-  EXPECT_FALSE(near(screenAt(205, 670), 0, 0, 255));
+  EXPECT_TRUE(pixelNear(screenAt(95, 350), 255, 0, 0));
+  EXPECT_TRUE(pixelNear(screenAt(598, 596), 255, 0, 0));
+  EXPECT_FALSE(pixelNear(screenAt(95, 630), 255, 0, 0));
+  EXPECT_TRUE(pixelNear(screenAt(215, 670), 0, 0, 255));
+  EXPECT_TRUE(pixelNear(screenAt(718, 916), 0, 0, 255));
+  EXPECT_FALSE(pixelNear(screenAt(205, 670), 0, 0, 255));
 }
 
 TEST_F(SceneDrawTest, ZoomShowsTheHeadAreaTwiceEnlarged) {
@@ -162,36 +153,36 @@ TEST_F(SceneDrawTest, ZoomShowsTheHeadAreaTwiceEnlarged) {
   // at scale 2: holder row 256, where blue starts, lands at y 294 + 2 x 196.
   runtime_.create("objOrskZoomSprite", 200, 454);
   runtime_.runFrame();
-  EXPECT_TRUE(near(screenAt(145, 300), 255, 0, 0));
-  EXPECT_TRUE(near(screenAt(145, 680), 255, 0, 0));
-  EXPECT_TRUE(near(screenAt(145, 692), 0, 0, 255));
-  EXPECT_TRUE(near(screenAt(145, 800), 0, 0, 255));
-  EXPECT_FALSE(near(screenAt(145, 812), 0, 0, 255));
-  EXPECT_FALSE(near(screenAt(134, 300), 255, 0, 0));
+  EXPECT_TRUE(pixelNear(screenAt(145, 300), 255, 0, 0));
+  EXPECT_TRUE(pixelNear(screenAt(145, 680), 255, 0, 0));
+  EXPECT_TRUE(pixelNear(screenAt(145, 692), 0, 0, 255));
+  EXPECT_TRUE(pixelNear(screenAt(145, 800), 0, 0, 255));
+  EXPECT_FALSE(pixelNear(screenAt(145, 812), 0, 0, 255));
+  EXPECT_FALSE(pixelNear(screenAt(134, 300), 255, 0, 0));
 }
 
 TEST_F(SceneDrawTest, CopiesDrawOnlyOverDrawnPixels) {
   writePicture(kPicture);
   ASSERT_TRUE(reloadHolder("sprFspriteHold2", kPicture));
   ASSERT_TRUE(reloadHolder("sprFspriteHold0", kPicture));
-  Object& copy2 = *one("objFinalSprite2");
+  Object& copy2 = one("objFinalSprite2");
   copy2.sprite = gfx().art("sprFspriteHold2");
   copy2.x = copy2.y = 0;
   SurfaceRef s = greenSquare();
   gfx().pushTarget(s);
   runtime_.drawObject(copy2);
   gfx().popTarget();
-  EXPECT_TRUE(near(gfx().readPixel(s, 100, 100), 255, 0, 0));
+  EXPECT_TRUE(pixelNear(gfx().readPixel(s, 100, 100), 255, 0, 0));
   EXPECT_EQ(gfx().readPixel(s, 400, 100).a, 0);
 
   // Slot 0 is masked and tinted only on sprBack2.
-  Object& copy0 = *one("objFinalSprite0");
+  Object& copy0 = one("objFinalSprite0");
   copy0.x = copy0.y = 0;
   s = greenSquare();
   gfx().pushTarget(s);
   runtime_.drawObject(copy0);
   gfx().popTarget();
-  EXPECT_TRUE(near(gfx().readPixel(s, 400, 100), 255, 0, 0));
+  EXPECT_TRUE(pixelNear(gfx().readPixel(s, 400, 100), 255, 0, 0));
 
   showScene("sprBack2");
   copy0.x = copy0.y = 0;  // the new scene parked it
@@ -202,7 +193,7 @@ TEST_F(SceneDrawTest, CopiesDrawOnlyOverDrawnPixels) {
   EXPECT_EQ(gfx().readPixel(s, 400, 100).a, 0);
   const Rgba over = gfx().readPixel(s, 100, 100);
   // Red tinted (0, 190, 0) is black, at opacity 0.4 over green: 255 x 0.6.
-  EXPECT_TRUE(near(over, 0, 153, 0));
+  EXPECT_TRUE(pixelNear(over, 0, 153, 0));
 }
 
 TEST_F(SceneDrawTest, MadeCopiesShowOnScreenButHaveNoDrawStepOfTheirOwn) {
@@ -210,12 +201,12 @@ TEST_F(SceneDrawTest, MadeCopiesShowOnScreenButHaveNoDrawStepOfTheirOwn) {
   ASSERT_TRUE(reloadHolder("sprFspriteHold4", kPicture));
   showScene("sprTornyOPBack01");
   runtime_.runFrame();
-  Object* copy4 = one("objFinalSprite4");
+  Object* copy4 = runtime_.first("objFinalSprite4");
   ASSERT_NE(copy4, nullptr);
   EXPECT_FALSE(copy4->hasDraw());
   // Mirrored: the 179-unit copy stands to the left of its x (210).
-  EXPECT_TRUE(near(screenAt(205, 410), 255, 0, 0));
-  EXPECT_TRUE(near(screenAt(35, 410), 255, 0, 0));
+  EXPECT_TRUE(pixelNear(screenAt(205, 410), 255, 0, 0));
+  EXPECT_TRUE(pixelNear(screenAt(35, 410), 255, 0, 0));
   SurfaceRef s = gfx().createSurface(768, 768);
   gfx().pushTarget(s);
   gfx().clear(kBlack, 0);

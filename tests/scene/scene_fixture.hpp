@@ -34,7 +34,8 @@ class SceneFixture : public ::testing::Test {
   // Runs `action` in the key phase of one frame.
   void inFrame(std::function<void()> action);
   objBG2* scene() { return runtime_.first<objBG2>("objBG2"); }
-  Object* one(const std::string& kind) { return runtime_.first(kind); }
+  // The oldest object of `kind`; throws (failing the test) when there is none.
+  Object& one(const std::string& kind);
   int count(const std::string& kind) { return runtime_.count(kind); }
   // The inputs of the table's places on this screen.
   SceneInputs inputs() const;

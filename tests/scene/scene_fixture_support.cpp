@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "scene/kinds.hpp"
 #include "scene/scene_fixture.hpp"
 
@@ -58,10 +60,18 @@ void SceneFixture::inFrame(std::function<void()> action) {
   keyAction_ = nullptr;
 }
 
+Object& SceneFixture::one(const std::string& kind) {
+  Object* o = runtime_.first(kind);
+  if (!o) throw std::runtime_error("no " + kind);
+  return *o;
+}
+
 objBG2& SceneFixture::showScene(const std::string& background, bool shown) {
   Object* made = nullptr;
   inFrame([&] { made = replaceBackgroundScene(runtime_, background, shown); });
-  return *dynamic_cast<objBG2*>(made);
+  auto* scene = dynamic_cast<objBG2*>(made);
+  if (!scene) throw std::runtime_error("no scene made");
+  return *scene;
 }
 
 SceneInputs SceneFixture::inputs() const {

@@ -1,7 +1,6 @@
 // The scene layout: the hidden path, every row of the background table, the
 // parts a layout makes and removes, replacing the scene, and the slot effects.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,6 +12,7 @@
 #include "scene/background_scene.hpp"
 #include "scene/battle_texts.hpp"
 #include "scene/scene_fixture.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tv::testing {
 namespace {
@@ -43,9 +43,9 @@ TEST_F(SceneLayoutTest, HiddenSceneParksTheCopiesThenLaysOutOneFrameLater) {
   });
   objBG2& bg = *made;
   EXPECT_EQ(bg.layouts, 0);
-  EXPECT_EQ(one("objFinalSprite0")->y, 50000);
-  EXPECT_EQ(one("objFinalSprite2")->x, 1000000);
-  EXPECT_EQ(one("objFinalSprite2")->y, 50000);
+  EXPECT_EQ(one("objFinalSprite0").y, 50000);
+  EXPECT_EQ(one("objFinalSprite2").x, 1000000);
+  EXPECT_EQ(one("objFinalSprite2").y, 50000);
 
   runtime_.runFrame();
   EXPECT_EQ(bg.layouts, 1);
@@ -61,11 +61,12 @@ TEST_F(SceneLayoutTest, HiddenSceneParksTheCopiesThenLaysOutOneFrameLater) {
   CopyWant copy0;
   copy0.x = -30;
   copy0.y = -120;
-  expectCopy(*one("objFinalSprite0"), copy0);
-  EXPECT_EQ(one("objFinalSprite2")->x, 1000000);
+  expectCopy(one("objFinalSprite0"), copy0);
+  EXPECT_EQ(one("objFinalSprite2").x, 1000000);
   // The logo's foot 30 units below the saved band's foot at 880.
-  const Object* logo = one("objLogoS");
-  EXPECT_DOUBLE_EQ(logo->y, 880 - (logo->sprite->height() - 30));
+  const Object& logo = one("objLogoS");
+  ASSERT_NE(logo.sprite, nullptr);
+  EXPECT_DOUBLE_EQ(logo.y, 880 - (logo.sprite->height() - 30));
   EXPECT_EQ(count("objBackPart1") + count("objSplitChar") + count("objOrskZoomSprite"), 0);
 }
 
@@ -83,17 +84,17 @@ TEST_F(SceneLayoutTest, EveryRowOfTheTableLaysOutItsScene) {
     EXPECT_DOUBLE_EQ(bg.image_yscale, want.scale);
     EXPECT_EQ(bg.depth, want.depth);
 
-    expectCopy(*one("objFinalSprite0"), want.copy0);
+    expectCopy(one("objFinalSprite0"), want.copy0);
     if (want.copy2.placed) {
-      expectCopy(*one("objFinalSprite2"), want.copy2);
+      expectCopy(one("objFinalSprite2"), want.copy2);
     } else {
-      EXPECT_EQ(one("objFinalSprite2")->x, 1000000);
+      EXPECT_EQ(one("objFinalSprite2").x, 1000000);
     }
 
     int made = 0;
     for (const PartWant& p : want.parts) {
       SCOPED_TRACE(p.kind + " " + p.sprite);
-      Object* o = one(p.kind);
+      Object* o = runtime_.first(p.kind);
       ASSERT_NE(o, nullptr);
       ++made;
       if (!p.sprite.empty()) {
@@ -116,8 +117,9 @@ TEST_F(SceneLayoutTest, EveryRowOfTheTableLaysOutItsScene) {
               made);
     EXPECT_EQ(count("objBGText") + count("objBGText2"), want.battleTexts ? 2 : 0);
 
-    const Object* logo = one("objLogoS");
-    EXPECT_DOUBLE_EQ(logo->y, bg.y + drawnHeight(bg) - (logo->sprite->height() - 30));
+    const Object& logo = one("objLogoS");
+    ASSERT_NE(logo.sprite, nullptr);
+    EXPECT_DOUBLE_EQ(logo.y, bg.y + drawnHeight(bg) - (logo.sprite->height() - 30));
   }
 }
 
@@ -148,30 +150,26 @@ TEST_F(SceneLayoutTest, BattleTextsStandAtTheirPlacesWithARolledLevel) {
   EXPECT_EQ(text->y, 373);
   EXPECT_GE(text->ranlvl, 0);
   EXPECT_LE(text->ranlvl, 99);
-  EXPECT_EQ(one("objBGText2")->x, 56);
-  EXPECT_EQ(one("objBGText2")->y, 700);
+  EXPECT_EQ(one("objBGText2").x, 56);
+  EXPECT_EQ(one("objBGText2").y, 700);
 }
 
 TEST_F(SceneLayoutTest, BattleTextWritesItsTestPictureOnlyInAFrameWithARelease) {
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("tv-scene-text-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  setWorkingFolder(folder.string());
+  const test::TempFolder folder;  // the working folder
   objBG2& bg = showScene("sprBack3");
   runtime_.runFrame();
   ASSERT_EQ(count("objBGText"), 1);
-  EXPECT_FALSE(std::filesystem::exists(folder / kBattleTestPicture));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / kBattleTestPicture));
   runtime_.releasePointer();
   runtime_.runFrame();
   bg.layout();  // as a tap's pair change would, in the frame of the release
-  EXPECT_EQ(std::filesystem::exists(folder / kBattleTestPicture), settings::kDevTools);
-  std::filesystem::remove_all(folder);
+  EXPECT_EQ(std::filesystem::exists(folder.path() / kBattleTestPicture), settings::kDevTools);
 }
 
 TEST_F(SceneLayoutTest, BackgroundKeyPressedTwiceLeavesOneSceneLaidOutAFrameLater) {
   showScene("sprBackQuorb");
   runtime_.runFrame();
+  ASSERT_NE(scene(), nullptr);
   const Handle firstSplit = scene()->target;
   objBG2& again = showScene("sprBackQuorb");
   EXPECT_EQ(count("objBG2"), 1);
@@ -184,7 +182,7 @@ TEST_F(SceneLayoutTest, BackgroundKeyPressedTwiceLeavesOneSceneLaidOutAFrameLate
   EXPECT_EQ(again.layouts, 1);
   EXPECT_EQ(count("objSplitChar"), 1);
   EXPECT_EQ(count("objBackPart1"), 1);
-  EXPECT_FALSE(one("objFinalSprite0")->visible);
+  EXPECT_FALSE(one("objFinalSprite0").visible);
 }
 
 TEST_F(SceneLayoutTest, ReplacingTheSceneRemovesTextsAndTouchesNothingAStaleHandleNamed) {
@@ -265,7 +263,7 @@ TEST_F(SceneBareTest, LayoutWithoutTheScreenObjectsTouchesNothingMissing) {
 }
 
 TEST_F(SceneLayoutTest, CopiesCentreThemselvesOnNotification) {
-  Object& copy0 = *one("objFinalSprite0");
+  Object& copy0 = one("objFinalSprite0");
   copy0.visible = false;
   copy0.image_xscale = -0.5;
   copy0.image_alpha = 0.4;
@@ -278,6 +276,7 @@ TEST_F(SceneLayoutTest, CopiesCentreThemselvesOnNotification) {
   EXPECT_DOUBLE_EQ(copy0.image_alpha, 1);
 
   Object* copy2 = runtime_.create("objFinalSprite2", 400, 600);
+  ASSERT_NE(copy2, nullptr);
   EXPECT_EQ(copy2->x, 1000000);
   copy2->sprite = gfx().art("sprFspriteHold2");
   copy2->onNotify(0);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_run.hpp"
 #include "app/main_screen.hpp"
 #include "content/roster_data.hpp"
 #include "platform/graphics.hpp"
 #include "scene/scene_expect.hpp"
+#include "support/headless_run.hpp"
 
 namespace tv::testing {
 namespace {
@@ -136,13 +136,13 @@ TEST_F(SceneRun, HiddenSceneLeavesTheCopyAtTheCentredPlace) {
     const json d = dump(name);
     ASSERT_FALSE(d.is_null());
     ASSERT_EQ(countObjects(d, "objBG2"), 1);
-    const json& bg = *findObject(d, "objBG2");
+    const json& bg = objectIn(d, "objBG2");
     EXPECT_FALSE(bg.at("visible").get<bool>());
     CopyWant copy0;
     copy0.x = -30;
     copy0.y = -120;
-    expectCopy(*findObject(d, "objFinalSprite0"), copy0);
-    EXPECT_EQ(findObject(d, "objFinalSprite2")->at("x").get<double>(), 1000000);
+    expectCopy(objectIn(d, "objFinalSprite0"), copy0);
+    EXPECT_EQ(objectIn(d, "objFinalSprite2").at("x").get<double>(), 1000000);
     const json* logo = findObject(d, "objLogoS");
     ASSERT_NE(logo, nullptr);
     EXPECT_DOUBLE_EQ(logo->at("y").get<double>(), 880 - (90 - 30));
@@ -154,8 +154,8 @@ TEST_F(SceneRun, HiddenSceneLeavesTheCopyAtTheCentredPlace) {
   if (after.at("globals").at("global.count4ad").get<int>() == ads) {
     GTEST_SKIP() << "the random button made no pair change";
   }
-  EXPECT_GT(findObject(after, "objBG2")->at("fields").at("layouts").get<int>(),
-            findObject(before, "objBG2")->at("fields").at("layouts").get<int>());
+  EXPECT_GT(objectIn(after, "objBG2").at("fields").at("layouts").get<int>(),
+            objectIn(before, "objBG2").at("fields").at("layouts").get<int>());
 }
 
 TEST_F(SceneRun, EveryDeveloperKeyShowsItsSceneAsTheTableSays) {
@@ -168,7 +168,7 @@ TEST_F(SceneRun, EveryDeveloperKeyShowsItsSceneAsTheTableSays) {
     // The table's inputs are those of the pair shown at the key.
     const SceneWant w = keyRows(inputsOf(d))[i];
     ASSERT_EQ(countObjects(d, "objBG2"), 1);
-    const json& bg = *findObject(d, "objBG2");
+    const json& bg = objectIn(d, "objBG2");
     EXPECT_EQ(bg.at("sprite"), w.background);
     EXPECT_TRUE(bg.at("visible").get<bool>());
     EXPECT_EQ(bg.at("fields").at("layouts").get<int>(), 1);
@@ -177,11 +177,11 @@ TEST_F(SceneRun, EveryDeveloperKeyShowsItsSceneAsTheTableSays) {
     EXPECT_DOUBLE_EQ(bg.at("xscale").get<double>(), w.scale);
     EXPECT_EQ(bg.at("depth").get<int>(), w.depth);
 
-    expectCopy(*findObject(d, "objFinalSprite0"), w.copy0);
+    expectCopy(objectIn(d, "objFinalSprite0"), w.copy0);
     if (w.copy2.placed) {
-      expectCopy(*findObject(d, "objFinalSprite2"), w.copy2);
+      expectCopy(objectIn(d, "objFinalSprite2"), w.copy2);
     } else {
-      EXPECT_EQ(findObject(d, "objFinalSprite2")->at("x").get<double>(), 1000000);
+      EXPECT_EQ(objectIn(d, "objFinalSprite2").at("x").get<double>(), 1000000);
     }
     std::map<std::string, int> made;
     for (const PartWant& p : w.parts) {
@@ -204,7 +204,7 @@ TEST_F(SceneRun, EveryDeveloperKeyShowsItsSceneAsTheTableSays) {
     }
     // The logo's foot 30 units below the band's foot.
     const double bandBottom = w.y + gfx().art(w.background)->height() * w.scale;
-    EXPECT_DOUBLE_EQ(findObject(d, "objLogoS")->at("y").get<double>(), bandBottom - 60);
+    EXPECT_DOUBLE_EQ(objectIn(d, "objLogoS").at("y").get<double>(), bandBottom - 60);
   }
 }
 
@@ -314,10 +314,10 @@ TEST_F(SceneRun, KeyPressedTwiceLeavesOneSceneLaidOutAFrameAfterTheSecondPress) 
   ASSERT_FALSE(first.is_null());
   ASSERT_FALSE(second.is_null());
   ASSERT_EQ(countObjects(first, "objBG2"), 1);
-  EXPECT_EQ(findObject(first, "objBG2")->at("fields").at("layouts").get<int>(), 0);
+  EXPECT_EQ(objectIn(first, "objBG2").at("fields").at("layouts").get<int>(), 0);
   EXPECT_EQ(countObjects(first, "objSplitChar"), 0);
   ASSERT_EQ(countObjects(second, "objBG2"), 1);
-  EXPECT_EQ(findObject(second, "objBG2")->at("fields").at("layouts").get<int>(), 1);
+  EXPECT_EQ(objectIn(second, "objBG2").at("fields").at("layouts").get<int>(), 1);
   EXPECT_EQ(countObjects(second, "objSplitChar"), 1);
   EXPECT_EQ(countObjects(second, "objBackPart1"), 1);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/globals.hpp"
+#include "core/roster.hpp"
 #include "selection/picks.hpp"
 #include "selection/selection_support.hpp"
 

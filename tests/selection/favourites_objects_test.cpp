@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "core/globals.hpp"
@@ -40,7 +41,11 @@ int analyticsEvents() {
 class Favourites : public ::testing::Test {
  protected:
   void SetUp() override { resetServices(); }
-  objStar& star() { return *m.runtime().first<objStar>("objStar"); }
+  objStar& star() {
+    auto* s = m.runtime().first<objStar>("objStar");
+    if (!s) throw std::runtime_error("no star");
+    return *s;
+  }
   objScrollBarFav& favRow(int posnum) {
     for (Object* o : m.runtime().all("objScrollBarFav")) {
       auto* row = dynamic_cast<objScrollBarFav*>(o);
@@ -50,6 +55,7 @@ class Favourites : public ::testing::Test {
   }
   Point favRowPoint(int posnum) {
     const Object* list = m.runtime().first("objFavScroll");
+    if (!list) throw std::runtime_error("no favourites list");
     return {384, list->y + kFavRowPitch * posnum + 27};
   }
   MainRun m{12, 34};
@@ -131,11 +137,16 @@ TEST_F(Favourites, ListRowsAndApply) {
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ(caption->mytext, second.mytext);
   EXPECT_EQ(caption->cen, 1);
-  EXPECT_EQ(caption->x, r.first("objFavScroll")->x);
+  const Object* list = r.first("objFavScroll");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(caption->x, list->x);
   EXPECT_EQ(caption->y, second.y);
-  EXPECT_EQ(r.find(second.badgeLeft)->image_index, 1);
-  EXPECT_EQ(r.find(second.badgeRight)->image_index, 0);
-  EXPECT_EQ(r.find(second.badgeRight)->x, second.x + second.sprite->width() - 50);
+  const Object* badgeLeft = r.find(second.badgeLeft);
+  const Object* badgeRight = r.find(second.badgeRight);
+  ASSERT_TRUE(badgeLeft && badgeRight && second.sprite);
+  EXPECT_EQ(badgeLeft->image_index, 1);
+  EXPECT_EQ(badgeRight->image_index, 0);
+  EXPECT_EQ(badgeRight->x, second.x + second.sprite->width() - 50);
   EXPECT_EQ(r.count("objVRNSSprite"), 4);
 
   const int changes = global.count4ad;
@@ -181,6 +192,7 @@ TEST_F(Favourites, DraggingScrollsTheRowsWithinBounds) {
   m.tap(kStarGet);
   m.run(2);
   Runtime& r = m.runtime();
+  ASSERT_NE(r.first<objFavScroll>("objFavScroll"), nullptr);
   const Object& list = *r.first("objFavScroll");
   EXPECT_EQ(r.first<objFavScroll>("objFavScroll")->drag.maxup, -54 * 20);
   // Drag up by 300: the list follows at half the gap a frame.
@@ -206,6 +218,7 @@ TEST_F(Favourites, DraggingScrollsTheRowsWithinBounds) {
   m.move(384, 1200);
   m.run(12);
   EXPECT_EQ(list.y, 0);
+  ASSERT_EQ(r.count("objFavScroll"), 1);
   EXPECT_EQ(r.first<objFavScroll>("objFavScroll")->drag.grab, 0);
 }
 

@@ -2,66 +2,28 @@
 // exact file contents, and the favourites list from a saved file, with the
 // migration of an older file at start.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "support/headless_run.hpp"
 
 namespace tv::testing {
 namespace {
 
 using nlohmann::json;
 
-class FavouritesRun : public ::testing::Test {
+class FavouritesRun : public ProgramRunTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tv-favrun-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  void write(const std::string& name, const std::string& contents) {
-    std::ofstream(dir / name, std::ios::binary) << contents;
-  }
-  std::string read(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
   void run(const std::string& script, int frames, const std::string& pair) {
-    write("script.txt", script);
-    const std::string command = std::string(TV_PROGRAM_PATH) + " --headless --seed 3 --workdir " +
-                                dir.string() + " --frames " + std::to_string(frames) +
-                                " --script " + (dir / "script.txt").string() + " --first-pair " +
-                                pair + " > " + (dir / "out.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << read("out.txt");
-  }
-  json dump(const std::string& name) {
-    std::ifstream in(dir / name);
-    return json::parse(in);
-  }
-  static int count(const json& d, const std::string& kind) {
-    int n = 0;
-    for (const json& o : d["objects"]) n += o["kind"] == kind;
-    return n;
-  }
-  static const json& object(const json& d, const std::string& kind, int nth = 0) {
-    for (const json& o : d["objects"]) {
-      if (o["kind"] == kind && nth-- == 0) return o;
-    }
-    throw std::runtime_error("no " + kind);
+    ASSERT_EQ(start(script, frames, pair, 3), 0) << output();
   }
   static int analytics(const json& d, const std::string& text) {
     int n = 0;
     for (const json& e : d["events"]) n += e["service"] == "analytics" && e["args"][0] == text;
     return n;
   }
-  std::filesystem::path dir;
 };
 
 TEST_F(FavouritesRun, StarRoundTripKeepsThePictureCounter) {
@@ -74,12 +36,12 @@ TEST_F(FavouritesRun, StarRoundTripKeepsThePictureCounter) {
       "80 tap 620 104\n"
       "82 dump again.json\n";
   run(script, 83, "12:34");
-  EXPECT_EQ(object(dump("on.json"), "objStar")["frame"], 1);
+  EXPECT_EQ(objectIn(dump("on.json"), "objStar")["frame"], 1);
   EXPECT_EQ(analytics(dump("on.json"), "Favorited 12 x 34"), 1);
-  EXPECT_EQ(object(dump("off.json"), "objStar")["frame"], 0);
+  EXPECT_EQ(objectIn(dump("off.json"), "objStar")["frame"], 0);
   EXPECT_EQ(analytics(dump("off.json"), "Favorited 12 x 34"), 2);
-  EXPECT_EQ(object(dump("again.json"), "objStar")["frame"], 1);
-  EXPECT_EQ(object(dump("again.json"), "objStar")["fields"]["mynumber"], 3);
+  EXPECT_EQ(objectIn(dump("again.json"), "objStar")["frame"], 1);
+  EXPECT_EQ(objectIn(dump("again.json"), "objStar")["fields"]["mynumber"], 3);
   EXPECT_EQ(read("savedata2.ini"),
             "[imgcount]\ncount=5\n[fav]\nnum1=12@34@off\nnum3=12@34@on\n[favcount]\ncount=3\n");
 }
@@ -103,25 +65,25 @@ TEST_F(FavouritesRun, MigratedFavouritesListAndApply) {
             "[favs]\n3and7=1\n5and2=1\n1and7=1\n2and2=0\n[update]\nupdate=1\n");
 
   const json list = dump("list.json");
-  ASSERT_EQ(count(list, "objScrollBarFav"), 4);
-  EXPECT_EQ(count(list, "objBarText"), 4);
-  EXPECT_EQ(count(list, "objVRNSSprite"), 8);
-  EXPECT_EQ(count(list, "objOverlay"), 1);
-  const json& third = object(list, "objScrollBarFav", 2);
+  ASSERT_EQ(countObjects(list, "objScrollBarFav"), 4);
+  EXPECT_EQ(countObjects(list, "objBarText"), 4);
+  EXPECT_EQ(countObjects(list, "objVRNSSprite"), 8);
+  EXPECT_EQ(countObjects(list, "objOverlay"), 1);
+  const json& third = objectIn(list, "objScrollBarFav", 2);
   EXPECT_EQ(third["fields"]["posnum"], 3);
   EXPECT_EQ(third["fields"]["vrnnum1"], 1);
   EXPECT_EQ(third["fields"]["vrnnum2"], 7);
   EXPECT_EQ(third["y"], 162);
-  EXPECT_TRUE(std::filesystem::exists(dir / "list.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir() / "list.png"));
 
-  EXPECT_EQ(object(dump("pressed.json"), "objScrollBarFav", 2)["frame"], 1);
+  EXPECT_EQ(objectIn(dump("pressed.json"), "objScrollBarFav", 2)["frame"], 1);
   const json applied = dump("applied.json");
   EXPECT_EQ(applied["globals"]["global.currenp1"], 1);
   EXPECT_EQ(applied["globals"]["global.currenp2"], 7);
-  EXPECT_EQ(count(applied, "objScrollBarFav"), 0);
-  EXPECT_EQ(count(applied, "objFavScroll"), 0);
-  EXPECT_EQ(object(applied, "objStar")["frame"], 1);
-  EXPECT_EQ(count(dump("closed.json"), "objOverlay"), 0);
+  EXPECT_EQ(countObjects(applied, "objScrollBarFav"), 0);
+  EXPECT_EQ(countObjects(applied, "objFavScroll"), 0);
+  EXPECT_EQ(objectIn(applied, "objStar")["frame"], 1);
+  EXPECT_EQ(countObjects(dump("closed.json"), "objOverlay"), 0);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/files.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tv {
 namespace {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/globals.hpp"
+#include "core/pair_change.hpp"
+#include "core/roster.hpp"
 #include "selection/picks.hpp"
 #include "selection/selection_support.hpp"
 
@@ -12,7 +16,9 @@ namespace tv::testing {
 namespace {
 
 objIcon& icon(MainRun& m, Side side) {
-  return *m.runtime().first<objIcon>(sideNames(side).icon);
+  auto* i = m.runtime().first<objIcon>(sideNames(side).icon);
+  if (!i) throw std::runtime_error("no icon");
+  return *i;
 }
 
 TEST(Icons, CropFiveHairWidthsAroundTheHairBoxOfTheShownPair) {
@@ -100,7 +106,7 @@ TEST(Icons, ARowWithoutAHairBoxDrawsNothing) {
   MainRun m(12, 40);
   m.run(2);
   global.vornarg1 = 0;  // no row: no hair box
-  rebuildIcons(0, 0);
+  rebuildIcons(m.runtime(), 0, 0);
   objIcon& i = icon(m, Side::Left);
   EXPECT_EQ(i.mywidth, 0);
   Graphics& g = gfx();

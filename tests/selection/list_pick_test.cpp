@@ -3,6 +3,7 @@
 // the last applied row of that side.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "core/globals.hpp"
@@ -23,7 +24,11 @@ class ListPick : public ::testing::Test {
     m.applyPair(offeredRow(kAppliedLeft), offeredRow(kAppliedRight));
     m.run(10);
   }
-  int iconFrame(const char* kind) { return static_cast<int>(m.runtime().first(kind)->image_index); }
+  int iconFrame(const char* kind) {
+    const Object* icon = m.runtime().first(kind);
+    if (!icon) throw std::runtime_error(std::string("no ") + kind);
+    return static_cast<int>(icon->image_index);
+  }
   MainRun m;
 };
 

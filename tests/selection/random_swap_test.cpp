@@ -7,6 +7,7 @@
 
 #include "core/globals.hpp"
 #include "core/pair_change.hpp"
+#include "core/roster.hpp"
 #include "selection/picks.hpp"
 #include "selection/selection_support.hpp"
 
@@ -22,6 +23,7 @@ std::set<int> offeredRows() {
 // Every pick state of both sides equals (left, right).
 void expectPair(MainRun& m, int left, int right) {
   auto* globals = m.runtime().first<PairRunner>("objGLOBALS");
+  ASSERT_NE(globals, nullptr);
   EXPECT_EQ(globals->vorn1, left);
   EXPECT_EQ(globals->vorn2, right);
   EXPECT_EQ(global.vorn1, left);
@@ -107,6 +109,7 @@ TEST_P(Random, IsDimmedAndIgnoredWhileARevealRuns) {
   Object* reveal = m.runtime().create("objDarkOverlayQ", 0, 0);
   m.run();
   Object* button = m.runtime().first(c.name);
+  ASSERT_NE(button, nullptr);
   EXPECT_DOUBLE_EQ(button->image_alpha, 0.65);
   const int ads = global.count4ad;
   m.tap(c.button);
@@ -164,7 +167,9 @@ TEST_P(PairButtonGuard, IgnoresEveryPairButton) {
     m.tap(p);
     EXPECT_EQ(global.count4ad, ads) << c.name << " at " << p.x;
   }
-  EXPECT_DOUBLE_EQ(m.runtime().first("objSwap")->image_alpha, 1) << "the swap is never dimmed";
+  const Object* swap = m.runtime().first("objSwap");
+  ASSERT_NE(swap, nullptr);
+  EXPECT_DOUBLE_EQ(swap->image_alpha, 1) << "the swap is never dimmed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Guards, PairButtonGuard,

@@ -1,51 +1,25 @@
 // The real program run headlessly on a script: open the left list, pick a
 // row, close the list; the state dumps show the pending pick and its apply.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/roster.hpp"
+#include "support/headless_run.hpp"
 
 namespace tv::testing {
 namespace {
 
 using nlohmann::json;
 
-class ScriptedRun : public ::testing::Test {
+class ScriptedRun : public ProgramRunTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tv-selrun-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
   int run(const std::string& script, int frames, const std::string& pair) {
-    std::ofstream(dir / "script.txt") << script;
-    const std::string command = std::string(TV_PROGRAM_PATH) + " --headless --seed 5 --workdir " +
-                                dir.string() + " --frames " + std::to_string(frames) +
-                                " --script " + (dir / "script.txt").string() + " --first-pair " +
-                                pair + " > " + (dir / "out.txt").string() + " 2>&1";
-    return std::system(command.c_str());
+    return start(script, frames, pair, 5);
   }
-  json dump(const std::string& name) {
-    std::ifstream in(dir / name);
-    return json::parse(in);
-  }
-  static const json& object(const json& d, const std::string& kind) {
-    for (const json& o : d["objects"]) {
-      if (o["kind"] == kind) return o;
-    }
-    throw std::runtime_error("no " + kind);
-  }
-  std::filesystem::path dir;
 };
 
 // The first offered rows in roster order.
@@ -76,13 +50,12 @@ TEST_F(ScriptedRun, PickingInTheLeftListAppliesOnClosing) {
       "26 tap 625 1190\n"
       "28 dump closing.json\n"
       "40 dump closed.json\n";
-  ASSERT_EQ(run(script, 41, std::to_string(left) + ":" + std::to_string(right)), 0)
-      << std::ifstream(dir / "out.txt").rdbuf();
+  ASSERT_EQ(run(script, 41, std::to_string(left) + ":" + std::to_string(right)), 0) << output();
 
-  EXPECT_EQ(object(dump("sliding.json"), "objScrollL")["fields"]["open"], 1);
-  EXPECT_EQ(object(dump("sliding.json"), "objScrollL")["x"], -69);
-  EXPECT_EQ(object(dump("open.json"), "objScrollL")["fields"]["open"], 2);
-  EXPECT_EQ(object(dump("open.json"), "objPart2")["x"], 537);
+  EXPECT_EQ(objectIn(dump("sliding.json"), "objScrollL")["fields"]["open"], 1);
+  EXPECT_EQ(objectIn(dump("sliding.json"), "objScrollL")["x"], -69);
+  EXPECT_EQ(objectIn(dump("open.json"), "objScrollL")["fields"]["open"], 2);
+  EXPECT_EQ(objectIn(dump("open.json"), "objPart2")["x"], 537);
 
   const json picked = dump("picked.json");
   const json& list = picked["globals"]["global.mastarcharlist"];
@@ -90,20 +63,20 @@ TEST_F(ScriptedRun, PickingInTheLeftListAppliesOnClosing) {
   EXPECT_EQ(picked["globals"]["global.vorn1"], row);
   EXPECT_EQ(picked["globals"]["global.vornarg1"], row);
   EXPECT_EQ(picked["globals"]["global.currenp1"], left);
-  EXPECT_EQ(object(picked, "objIconL")["frame"], row - 1);
-  EXPECT_TRUE(std::filesystem::exists(dir / "picked.png"));
+  EXPECT_EQ(objectIn(picked, "objIconL")["frame"], row - 1);
+  EXPECT_TRUE(std::filesystem::exists(dir() / "picked.png"));
 
   const json closing = dump("closing.json");
-  EXPECT_EQ(object(closing, "objScrollL")["fields"]["open"], -1);
+  EXPECT_EQ(objectIn(closing, "objScrollL")["fields"]["open"], -1);
   EXPECT_EQ(closing["globals"]["global.currenp1"], row);
   EXPECT_EQ(closing["globals"]["global.currenp2"], right);
   EXPECT_EQ(closing["globals"]["global.count4ad"],
             picked["globals"]["global.count4ad"].get<int>() + 1);
 
   const json closed = dump("closed.json");
-  EXPECT_EQ(object(closed, "objScrollL")["fields"]["open"], 0);
-  EXPECT_EQ(object(closed, "objScrollBar")["asleep"], true);
-  EXPECT_EQ(object(closed, "objPart2")["x"], 48);
+  EXPECT_EQ(objectIn(closed, "objScrollL")["fields"]["open"], 0);
+  EXPECT_EQ(objectIn(closed, "objScrollBar")["asleep"], true);
+  EXPECT_EQ(objectIn(closed, "objPart2")["x"], 48);
 }
 
 TEST_F(ScriptedRun, ALetterJumpsTheRightListAndBackClosesItWithoutAPrompt) {
@@ -116,17 +89,16 @@ TEST_F(ScriptedRun, ALetterJumpsTheRightListAndBackClosesItWithoutAPrompt) {
       "23 dump jumped.json\n"
       "25 key back\n"
       "26 dump back.json\n";
-  ASSERT_EQ(run(script, 27, std::to_string(left) + ":" + std::to_string(right)), 0)
-      << std::ifstream(dir / "out.txt").rdbuf();
+  ASSERT_EQ(run(script, 27, std::to_string(left) + ":" + std::to_string(right)), 0) << output();
 
   const json jumped = dump("jumped.json");
   const int b = jumped["globals"]["global.letter_b"];
   ASSERT_GE(b, 0);
-  EXPECT_EQ(object(jumped, "objScrollR")["fields"]["open"], 2);
-  EXPECT_EQ(object(jumped, "objScrollR")["y"], std::min(0, -54 * b + 30));
+  EXPECT_EQ(objectIn(jumped, "objScrollR")["fields"]["open"], 2);
+  EXPECT_EQ(objectIn(jumped, "objScrollR")["y"], std::min(0, -54 * b + 30));
 
   const json back = dump("back.json");
-  EXPECT_EQ(object(back, "objScrollR")["fields"]["open"], -1);
+  EXPECT_EQ(objectIn(back, "objScrollR")["fields"]["open"], -1);
   for (const json& o : back["objects"]) {
     EXPECT_NE(o["kind"], "objQuitTXT");
     EXPECT_NE(o["kind"], "objOverlay");

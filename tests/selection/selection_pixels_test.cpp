@@ -92,6 +92,7 @@ TEST(SelectionPixels, TheShadowDarkensOnlyWhatIsAlreadyDrawn) {
   g.clear(kBlack, 0);
   g.drawRect(150, 0, 300, 300, kWhite, 1);  // right half opaque white
   Object* shadow = m.runtime().create("objButtonShadow", 40, 40);
+  ASSERT_NE(shadow, nullptr);
   m.runtime().drawObject(*shadow);
   g.popTarget();
   // Under the blob's middle: untouched where nothing was drawn, darker where white was.

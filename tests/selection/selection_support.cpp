@@ -1,7 +1,6 @@
 #include "selection/selection_support.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <stdexcept>
 
@@ -30,10 +29,6 @@ Graphics& testGraphics() {
 
 MainRun::MainRun(int left, int right, unsigned long long seed) {
   testGraphics();
-  std::string pattern = (std::filesystem::temp_directory_path() / "tv-selection-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  workdir_ = pattern;
-  setWorkingFolder(workdir_.string());
   forceSeed(seed);
   runtime_ = std::make_unique<Runtime>();
   setupProgram(*runtime_);
@@ -52,9 +47,7 @@ void MainRun::applyPair(int left, int right) {
 }
 
 MainRun::~MainRun() {
-  runtime_.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(workdir_, ec);
+  runtime_.reset();  // before the working folder goes
 }
 
 void MainRun::run(int n) {

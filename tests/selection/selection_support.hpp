@@ -2,13 +2,13 @@
 // the same input a script gives: the pointer moves, presses and releases, keys.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
 #include "selection/lists.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tv::testing {
 
@@ -67,7 +67,7 @@ class MainRun {
   Rgba pixel(int x, int y);
 
  private:
-  std::filesystem::path workdir_;
+  test::TempFolder workdir_;  // the working folder while the run lives
   std::unique_ptr<Runtime> runtime_;
 };
 

@@ -1,3 +1,5 @@
+#include "support/headless_run.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -8,9 +10,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
-
-#include "app/headless_run.hpp"
+#include <stdexcept>
 
 extern char** environ;
 
@@ -47,9 +49,13 @@ std::optional<nlohmann::json> HeadlessRun::dump(const std::string& name) const {
 }
 
 HeadlessRun runHeadless(const std::vector<std::string>& script,
-                        const std::vector<std::string>& options) {
+                        const std::vector<std::string>& options,
+                        const std::vector<RunFile>& files) {
   HeadlessRun run;
   run.workdir = freshFolder();
+  for (const RunFile& file : files) {
+    std::ofstream(run.workdir / file.name, std::ios::binary) << file.contents;
+  }
   const auto scriptPath = run.workdir / "script.txt";
   {
     std::ofstream s(scriptPath);
@@ -117,6 +123,45 @@ const nlohmann::json* findObject(const nlohmann::json& dump, const std::string& 
     if (o.at("kind") == kind) return &o;
   }
   return nullptr;
+}
+
+const nlohmann::json& objectIn(const nlohmann::json& dump, const std::string& kind, int nth) {
+  for (const auto& o : dump.at("objects")) {
+    if (o.at("kind") == kind && nth-- == 0) return o;
+  }
+  throw std::runtime_error("no " + kind + " in the dump");
+}
+
+void ProgramRunTest::write(const std::string& name, const std::string& contents) {
+  files_.push_back({name, contents});
+}
+
+int ProgramRunTest::start(const std::string& script, int frames, const std::string& pair,
+                          int seed) {
+  last_.emplace(runHeadless(
+      {script},
+      {"--seed", std::to_string(seed), "--frames", std::to_string(frames), "--first-pair", pair},
+      files_));
+  return last_->status;
+}
+
+std::string ProgramRunTest::output() const {
+  return last_ ? last_->output : std::string();
+}
+
+std::string ProgramRunTest::read(const std::string& name) const {
+  std::ifstream in(dir() / name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+nlohmann::json ProgramRunTest::dump(const std::string& name) const {
+  std::optional<nlohmann::json> d = last_ ? last_->dump(name) : std::nullopt;
+  if (!d) throw std::runtime_error("no dump " + name);
+  return *d;
+}
+
+std::filesystem::path ProgramRunTest::dir() const {
+  return last_ ? last_->workdir : std::filesystem::path();
 }
 
 int countObjects(const nlohmann::json& dump, const std::string& kind) {

@@ -1,6 +1,8 @@
 // Runs the program headlessly on a script and reads back its dumps and shots.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -40,13 +42,43 @@ struct Shot {
 };
 std::optional<Shot> readShot(const std::filesystem::path& png);
 
-// Runs the program with --headless --workdir (a fresh folder) and the given
-// script lines and extra options.
+// A file written into the working folder before the program starts.
+struct RunFile {
+  std::string name;
+  std::string contents;
+};
+
+// Runs the program with --headless --workdir (a fresh folder holding `files`)
+// and the given script lines and extra options.
 HeadlessRun runHeadless(const std::vector<std::string>& script,
-                        const std::vector<std::string>& options);
+                        const std::vector<std::string>& options,
+                        const std::vector<RunFile>& files = {});
 
 // The first object of `kind` in a dump, or null.
 const nlohmann::json* findObject(const nlohmann::json& dump, const std::string& kind);
+// The nth object of `kind` in a dump; throws (failing the test) when there is none.
+const nlohmann::json& objectIn(const nlohmann::json& dump, const std::string& kind, int nth = 0);
 int countObjects(const nlohmann::json& dump, const std::string& kind);
+
+// A fixture of one run at a time: files for its working folder, the run, and
+// what it printed and left behind.
+class ProgramRunTest : public ::testing::Test {
+ protected:
+  // Writes a file into the working folder of the next run.
+  void write(const std::string& name, const std::string& contents);
+  // Runs `script` (whole lines) for `frames` frames from the first pair `pair`
+  // ("L:R") with `seed`; the program's exit status.
+  int start(const std::string& script, int frames, const std::string& pair, int seed);
+  std::string output() const;
+  // A file of the last run's working folder ("" when missing).
+  std::string read(const std::string& name) const;
+  // A dump of the last run; throws (failing the test) when it is missing.
+  nlohmann::json dump(const std::string& name) const;
+  std::filesystem::path dir() const;
+
+ private:
+  std::vector<RunFile> files_;
+  std::optional<HeadlessRun> last_;
+};
 
 }  // namespace tv::testing
