@@ -8,7 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tv::test {
 namespace {
