@@ -512,6 +512,8 @@ class SdlGraphics final : public Graphics {
       setenv("SDL_RENDER_DRIVER", "opengles2", 0);
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    // Android's Back button arrives as a key, the program's Back.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = "cannot start video: " + sdlError();
       return false;
@@ -558,6 +560,7 @@ class SdlGraphics final : public Graphics {
       }
       logLine("graphics: renderer " + rendererName_ + " in place of opengles2");
     }
+    glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     ttfStarted_ = TTF_Init() == 0;
     if (!ttfStarted_) logLine("graphics: no fonts: " + std::string(TTF_GetError()));
     IMG_Init(IMG_INIT_PNG);
@@ -712,8 +715,7 @@ class SdlGraphics final : public Graphics {
         if (align == HAlign::Centre) lx = x - std::floor(w / 2.0);
         if (align == HAlign::Right) lx = x - w;
         const SDL_Rect src{0, 0, tl.width, tl.height};
-        copy(tl.texture, src, 0, 0, tl.width, tl.height, lx, lineY, scale, scale, 0, colour,
-             alpha);
+        copy(tl.texture, src, 0, 0, tl.width, tl.height, lx, lineY, scale, scale, 0, colour, alpha);
       }
       lineY += skip;
     }
@@ -873,8 +875,15 @@ class SdlGraphics final : public Graphics {
   }
 
   void present() override {
-    if (headless_) return;  // the screen surface is the picture
     SDL_Renderer* r = backend_->renderer;
+    if (headless_) {
+      // The screen surface is the picture. Hand the frame's drawing to the
+      // driver: without a swap, Mesa keeps every frame's commands queued and
+      // the memory of a long run grows without bound.
+      SDL_RenderFlush(r);
+      if (glFlush_ != nullptr) glFlush_();
+      return;
+    }
     SDL_SetRenderTarget(r, nullptr);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(r, &outW, &outH);
@@ -911,20 +920,35 @@ class SdlGraphics final : public Graphics {
   std::string rendererName() const override { return rendererName_; }
 
  private:
-  // The screen surface fitted into the current target of the given size, on black.
+  // The screen surface fitted into the current target of the given size, on
+  // black bars. Only the bars are filled: on a software GL every pixel written
+  // costs, and the picture covers the rest.
   void drawLetterboxed(int outW, int outH) {
     SDL_Renderer* r = backend_->renderer;
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
     const double fit = std::min(static_cast<double>(outW) / screen_->width(),
                                 static_cast<double>(outH) / screen_->height());
     const float w = static_cast<float>(screen_->width() * fit);
     const float h = static_cast<float>(screen_->height() * fit);
-    const SDL_FRect dst{(static_cast<float>(outW) - w) / 2, (static_cast<float>(outH) - h) / 2, w,
-                        h};
+    const float fw = static_cast<float>(outW), fh = static_cast<float>(outH);
+    const SDL_FRect dst{(fw - w) / 2, (fh - h) / 2, w, h};
+    // The bars reach one pixel into a picture edge that falls between
+    // pixels; the copy then covers that pixel.
+    const float left = std::ceil(dst.x), top = std::ceil(dst.y);
+    const float right = std::floor(dst.x + w), bottom = std::floor(dst.y + h);
+    const SDL_FRect bars[4] = {{0, 0, left, fh},
+                               {right, 0, fw - right, fh},
+                               {0, 0, fw, top},
+                               {0, bottom, fw, fh - bottom}};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    for (const SDL_FRect& bar : bars) {
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRectF(r, &bar);
+    }
     SDL_Texture* tex = screen_->texture();
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    // At one window pixel per room pixel nearest sampling gives the same
+    // picture for less work.
+    SDL_SetTextureScaleMode(tex, fit == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_RenderCopyF(r, tex, nullptr, &dst);
@@ -1105,6 +1129,7 @@ class SdlGraphics final : public Graphics {
   bool headless_ = false;
   bool ttfStarted_ = false;
   SDL_Window* window_ = nullptr;
+  void (*glFlush_)() = nullptr;  // the renderer's GL context's
   std::string rendererName_;
   int displayW_ = 0, displayH_ = 0;
   std::string artDir_;

@@ -165,11 +165,6 @@ bool parseOptions(int argc, char** argv, ShellOptions& o, bool& help, std::strin
 
 // [SECTION] Window input -----------------------------------------------------
 
-void windowToRoom(const Runtime& runtime, int wx, int wy, double& rx, double& ry) {
-  tv::windowToRoom(gfx().windowWidth(), gfx().windowHeight(), runtime.roomWidth(),
-                   runtime.roomHeight(), wx, wy, rx, ry);
-}
-
 Key keyOf(SDL_Keycode code) {
   switch (code) {
     case SDLK_ESCAPE:
@@ -191,42 +186,36 @@ Key keyOf(SDL_Keycode code) {
   return Key::None;
 }
 
-// Feeds window events to the runtime; false when the window was closed.
-bool pollWindow(Runtime& runtime) {
+// Takes the window's pending events and feeds one frame of them to the
+// runtime; false when the window was closed.
+bool pollWindow(Runtime& runtime, WindowInput& input) {
+  using Type = WindowEvent::Type;
   SDL_Event e;
-  bool open = true;
-  double rx = 0, ry = 0;
   while (SDL_PollEvent(&e) != 0) {
     switch (e.type) {
       case SDL_QUIT:
-        open = false;
+        input.push({Type::Close});
         break;
       case SDL_MOUSEMOTION:
-        windowToRoom(runtime, e.motion.x, e.motion.y, rx, ry);
-        runtime.setPointer(rx, ry);
+        input.push({Type::Move, static_cast<double>(e.motion.x), static_cast<double>(e.motion.y)});
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT) break;
-        windowToRoom(runtime, e.button.x, e.button.y, rx, ry);
-        runtime.setPointer(rx, ry);
-        if (e.type == SDL_MOUSEBUTTONDOWN) {
-          runtime.pressPointer();
-        } else {
-          runtime.releasePointer();
-        }
+        input.push({e.type == SDL_MOUSEBUTTONDOWN ? Type::Press : Type::Release,
+                    static_cast<double>(e.button.x), static_cast<double>(e.button.y)});
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat == 0) {
           const Key k = keyOf(e.key.keysym.sym);
-          if (k != Key::None) runtime.pressKey(k);
+          if (k != Key::None) input.push({Type::Key, 0, 0, k});
         }
         break;
       default:
         break;
     }
   }
-  return open;
+  return input.feedFrame(runtime, gfx().windowWidth(), gfx().windowHeight());
 }
 
 // [SECTION] The run ----------------------------------------------------------
@@ -252,6 +241,37 @@ void windowToRoom(double windowWidth, double windowHeight, double roomWidth, dou
   }
   rx = (wx - (windowWidth - roomWidth * fit) / 2) / fit;
   ry = (wy - (windowHeight - roomHeight * fit) / 2) / fit;
+}
+
+bool WindowInput::feedFrame(Runtime& runtime, double windowWidth, double windowHeight) {
+  using Type = WindowEvent::Type;
+  bool edge = false;
+  double rx = 0, ry = 0;
+  while (!queue_.empty()) {
+    const WindowEvent& e = queue_.front();
+    const bool isEdge = e.type == Type::Press || e.type == Type::Release;
+    if (isEdge && edge) break;  // the touch changes once a frame
+    switch (e.type) {
+      case Type::Move:
+      case Type::Press:
+      case Type::Release:
+        windowToRoom(windowWidth, windowHeight, runtime.roomWidth(), runtime.roomHeight(), e.x, e.y,
+                     rx, ry);
+        runtime.setPointer(rx, ry);
+        if (e.type == Type::Press) runtime.pressPointer();
+        if (e.type == Type::Release) runtime.releasePointer();
+        edge = edge || isEdge;
+        break;
+      case Type::Key:
+        runtime.pressKey(e.key);
+        break;
+      case Type::Close:
+        open_ = false;
+        break;
+    }
+    queue_.pop_front();
+  }
+  return open_;
 }
 
 int runShell(int argc, char** argv, const ShellSetup& setup) {
@@ -322,9 +342,11 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
     auto nextFrame = Clock::now();
     auto fpsStart = Clock::now();
     int fpsFrames = 0;
+    double fpsFrame = 0, fpsPresent = 0;  // seconds spent, for the --log line
     std::size_t next = 0;
+    WindowInput input;
     for (long f = 0; options.frames < 0 || f < options.frames; ++f) {
-      if (!options.headless && !pollWindow(runtime)) break;
+      if (!options.headless && !pollWindow(runtime, input)) break;
       setServiceFrame(f);
       adsTick();
       bool quit = false;
@@ -349,7 +371,9 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
             break;
         }
       }
+      const auto frameStart = Clock::now();
       runtime.runFrame();
+      const auto frameDrawn = Clock::now();
       for (; after < next; ++after) {
         const ScriptEvent& e = script[after];
         if (e.frame != f) continue;
@@ -366,7 +390,9 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
           quit = true;
         }
       }
+      const auto presentStart = Clock::now();
       gfx().present();
+      const auto presented = Clock::now();
       if (quit || runtime.ended()) break;
       if (!options.headless) {
         nextFrame += framePeriod;
@@ -377,10 +403,18 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
           nextFrame = now;  // fell far behind: do not rush to catch up
         }
         ++fpsFrames;
+        fpsFrame += std::chrono::duration<double>(frameDrawn - frameStart).count();
+        fpsPresent += std::chrono::duration<double>(presented - presentStart).count();
         const double elapsed = std::chrono::duration<double>(Clock::now() - fpsStart).count();
         if (elapsed >= 1.0) {
           if (!options.fps) runtime.measuredFps = fpsFrames / elapsed;
+          if (options.log) {
+            std::fprintf(stderr, "window: %.1f fps, frame %.1f ms, present %.1f ms\n",
+                         fpsFrames / elapsed, 1000 * fpsFrame / fpsFrames,
+                         1000 * fpsPresent / fpsFrames);
+          }
           fpsFrames = 0;
+          fpsFrame = fpsPresent = 0;
           fpsStart = Clock::now();
         }
       }

@@ -2,14 +2,15 @@
 // script of a headless run, state dumps and shots.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 
-namespace tv {
+#include "platform/runtime.hpp"
 
-class Runtime;
+namespace tv {
 
 struct ShellOptions {
   bool headless = false;
@@ -38,6 +39,30 @@ struct ShellSetup {
 // (letterboxed, centred).
 void windowToRoom(double windowWidth, double windowHeight, double roomWidth, double roomHeight,
                   double wx, double wy, double& rx, double& ry);
+
+// One input event of the window; positions in window units.
+struct WindowEvent {
+  enum class Type { Move, Press, Release, Key, Close };
+  Type type = Type::Move;
+  double x = 0, y = 0;
+  Key key = Key::None;
+};
+
+// The window's input, handed to the runtime one frame at a time. A press and
+// the release after it reach the runtime in different frames, as a touch
+// does, so a click shorter than a frame still taps; later events wait with it.
+class WindowInput {
+ public:
+  void push(const WindowEvent& e) { queue_.push_back(e); }
+  // Feeds the events of one frame, pointer positions mapped into the room
+  // letterboxed in the window; false once the window was closed.
+  bool feedFrame(Runtime& runtime, double windowWidth, double windowHeight);
+  std::size_t waiting() const { return queue_.size(); }
+
+ private:
+  std::deque<WindowEvent> queue_;
+  bool open_ = true;
+};
 
 // Parses the options and runs the program; returns the exit status
 // (0 on a normal end, 2 on a bad option or script line).
