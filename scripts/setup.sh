@@ -10,7 +10,6 @@ packages=(
   libmd-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang
 )
 missing=()
 for p in "${packages[@]}"; do
