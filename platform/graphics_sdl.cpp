@@ -33,6 +33,8 @@ namespace tv {
 namespace {
 
 constexpr std::size_t kDefaultCacheLimit = 256u << 20;
+// Rendered text lines kept; a pair change adds about three (names are large).
+constexpr std::size_t kTextCacheLines = 256;
 
 std::string sdlError() {
   return SDL_GetError();
@@ -1101,7 +1103,7 @@ class SdlGraphics final : public Graphics {
     key += '\n';
     key += line;
     if (auto it = textCache_.find(key); it != textCache_.end()) return it->second;
-    if (textCache_.size() >= 1024) clearTextCache();
+    if (textCache_.size() >= kTextCacheLines) clearTextCache();
     TextLine tl;
     tl.height = TTF_FontHeight(font);
     if (!line.empty()) {
