@@ -12,27 +12,11 @@ Colour makeColourHsv(double hue, double saturation, double value) {
   const int sector = static_cast<int>(std::floor(h)) % 6;
   const double f = h - std::floor(h);
   const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-  double r = v, g = t, b = p;
-  switch (sector) {
-    case 0:
-      r = v, g = t, b = p;
-      break;
-    case 1:
-      r = q, g = v, b = p;
-      break;
-    case 2:
-      r = p, g = v, b = t;
-      break;
-    case 3:
-      r = p, g = q, b = v;
-      break;
-    case 4:
-      r = t, g = p, b = v;
-      break;
-    default:
-      r = v, g = p, b = q;
-      break;
-  }
+  // Red, green and blue of each sixth of the hue circle, as picks from {v, p, q, t}.
+  constexpr int kSectors[6][3] = {{0, 3, 1}, {2, 0, 1}, {1, 0, 3}, {1, 2, 0}, {3, 1, 0}, {0, 1, 2}};
+  const double picks[4] = {v, p, q, t};
+  const int* pick = kSectors[sector];
+  const double r = picks[pick[0]], g = picks[pick[1]], b = picks[pick[2]];
   auto byte = [](double c) { return static_cast<int>(std::lround(c * 255.0)); };
   return makeColour(byte(r), byte(g), byte(b));
 }
