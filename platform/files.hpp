@@ -1,6 +1,7 @@
 // Files in the working folder and the INI store.
 #pragma once
 
+#include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,7 +23,8 @@ bool deleteFile(const std::string& path);  // true when a file was removed
 // Lines that cannot be parsed, comments, and sections and keys not touched
 // are kept as they were. Values may be quoted ("..."); keys and section names
 // are matched exactly, after trimming blanks. A key that appears twice is
-// read and written at its first place.
+// read and written at its first place. Reads, writes and new keys cost the
+// same however long the file is.
 class IniFile {
  public:
   // A missing file opens empty. False when the file exists but cannot be read;
@@ -54,10 +56,18 @@ class IniFile {
     std::string value;    // unquoted value of a key line
     bool isSection = false;
   };
-  long find(std::string_view section, std::string_view key) const;
+  using LineList = std::list<Line>;  // positions stay valid as lines are inserted
+  // The first line of a key, or null.
+  Line* find(std::string_view section, std::string_view key);
+  const Line* find(std::string_view section, std::string_view key) const {
+    return const_cast<IniFile*>(this)->find(section, key);
+  }
   void reindex();
-  std::vector<Line> lines_;
-  std::unordered_map<std::string, std::size_t> index_;  // section + '\n' + key: first line
+  LineList lines_;
+  std::unordered_map<std::string, LineList::iterator> index_;  // section + '\n' + key: first line
+  // Per section, the line a new key goes after: the last key or header of
+  // the section's last block.
+  std::unordered_map<std::string, LineList::iterator> anchor_;
   std::string path_;
   bool readable_ = true;
   bool hasBom_ = false;

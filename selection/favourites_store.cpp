@@ -210,15 +210,16 @@ void migrateOldFavourites() {
   const Records r = readRecords(ini);
   std::set<std::string> onTexts;
   for (const auto& [number, text] : r.records) onTexts.insert(text);
+  // All records in one write.
   long long next = r.next;
   for (const auto& [right, left] : pairs) {
     const std::string text = favRecordText(left, right, true);
     if (!onTexts.insert(text).second) continue;  // already a favourite
     if (next >= kNumberLimit) break;
     ini.writeString(kFavSection, recordKey(next), text);
-    ini.writeReal(kCountSection, kCountKey, static_cast<double>(next));
     ++next;
   }
+  if (next != r.next) ini.writeReal(kCountSection, kCountKey, static_cast<double>(next - 1));
   if (!ini.close()) {
     logLine("savedata2.ini could not be written; savedata.ini stays unmigrated");
     return;
