@@ -15,6 +15,7 @@
 #include "core/roster.hpp"
 #include "platform/files.hpp"
 #include "platform/graphics.hpp"
+#include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "selection/favourites_store.hpp"
@@ -88,9 +89,13 @@ struct MainScreen {
   Folder folder;
   Runtime runtime;
 
+  ~MainScreen() { closeLogFile(); }
+  MainScreen(const MainScreen&) = delete;
+  MainScreen& operator=(const MainScreen&) = delete;
   explicit MainScreen(int records) {
     gfx();
     folder.write(kFavouritesFile, favourites(records));
+    openLogFile(workPath("tessaro-vindle.log"));  // as the program does
     forceSeed(3);
     setupProgram(runtime);
     runtime.startScreen("main");
@@ -132,6 +137,18 @@ void BM_PairChangeWithFavourites(benchmark::State& state) {
 BENCHMARK(BM_PairChangeWithFavourites)
     ->Arg(0)
     ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The favourites' part of a pair change alone: the star refresh.
+void BM_StarRefreshWithFavourites(benchmark::State& state) {
+  MainScreen m(static_cast<int>(state.range(0)));
+  for (auto _ : state) m.runtime.notify("objStar", 0);
+  state.counters["budget_ms"] = 1000.0 / 30 / 4;
+}
+BENCHMARK(BM_StarRefreshWithFavourites)
+    ->Arg(10000)
+    ->Arg(19600)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

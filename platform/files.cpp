@@ -154,6 +154,45 @@ bool deleteFile(const std::string& path) {
   return ::unlink(resolved.c_str()) == 0;
 }
 
+FileRead readFile(const std::string& path, std::string& out) {
+  const int status = readWholeFile(workPath(path), out);
+  if (status <= 0) out.clear();
+  return status > 0 ? FileRead::Read : status == 0 ? FileRead::Missing : FileRead::Unreadable;
+}
+
+namespace {
+
+// The temporary file of a write of `path`: the path, this, and six letters or digits.
+constexpr std::string_view kTempInfix = ".tmp.";
+constexpr std::size_t kTempLetters = 6;
+
+bool isTempNameOf(std::string_view name, std::string_view file) {
+  if (name.size() != file.size() + kTempInfix.size() + kTempLetters) return false;
+  if (name.substr(0, file.size()) != file) return false;
+  if (name.substr(file.size(), kTempInfix.size()) != kTempInfix) return false;
+  const std::string_view letters = name.substr(file.size() + kTempInfix.size());
+  return std::all_of(letters.begin(), letters.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+}
+
+}  // namespace
+
+int removeStaleTempFiles(std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return 0;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(workingFolder(), ec), end;
+  int removed = 0;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (!isTempNameOf(entry, name)) continue;
+    std::error_code typeEc;
+    if (!it->is_regular_file(typeEc) || it->is_symlink(typeEc)) continue;
+    if (deleteFile(entry)) ++removed;
+  }
+  return removed;
+}
+
 bool writeFileAtomic(const std::string& path, std::string_view data) {
   const std::string resolved = workPath(path);
   const std::filesystem::path target(resolved);
@@ -162,7 +201,7 @@ bool writeFileAtomic(const std::string& path, std::string_view data) {
     std::filesystem::create_directories(target.parent_path(), ec);
     if (ec) return false;
   }
-  std::string temp = resolved + ".tmp.XXXXXX";
+  std::string temp = resolved + std::string(kTempInfix) + std::string(kTempLetters, 'X');
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   struct stat old {};
@@ -297,6 +336,30 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
     if (line.key.empty() || line.section != section) continue;
     const auto it = index_.find(indexKey(line.section, line.key));
     if (it != index_.end() && &*it->second == &line) out.push_back(line.key);
+  }
+  return out;
+}
+
+std::vector<IniFile::KeyLine> IniFile::keyLines(std::string_view section) const {
+  section = trim(section);
+  std::vector<KeyLine> out;
+  for (const Line& line : lines_) {
+    if (line.key.empty() || line.section != section) continue;
+    const auto it = index_.find(indexKey(line.section, line.key));
+    out.push_back({line.key, line.value, it == index_.end() || &*it->second != &line});
+  }
+  return out;
+}
+
+std::vector<std::string> IniFile::unrecognisedLines(std::string_view section) const {
+  section = trim(section);
+  std::vector<std::string> out;
+  for (const Line& line : lines_) {
+    if (line.section != section) continue;
+    const std::string_view body = trim(line.text);
+    const bool stray = !body.empty() && !line.isSection && line.key.empty() &&
+                       body.front() != ';' && body.front() != '#';
+    if (stray || body.find('\r') != std::string_view::npos) out.push_back(line.text);
   }
   return out;
 }

@@ -64,6 +64,7 @@ void objStarGet::onTap() {
 // [SECTION] Migration ---------------------------------------------------------
 
 void objUpdateFavs::onCreate() {
+  removeStaleFavouriteTemps();
   migrateOldFavourites();
 }
 

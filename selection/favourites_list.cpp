@@ -1,9 +1,13 @@
 #include "selection/favourites_list.hpp"
 
+#include <string>
+#include <vector>
+
 #include "core/globals.hpp"
 #include "core/roster.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
+#include "platform/log.hpp"
 #include "selection/favourites_store.hpp"
 #include "selection/picks.hpp"
 
@@ -43,8 +47,9 @@ void objFavScroll::onCreate() {
   drag.grab = 0;
   y = 0;
   x = r.roomWidth() / 2.0 - imageWidth(sprite) / 2;
+  const bool readable = favouritesReadable();
   int rows = 0;
-  for (const FavRecord& record : listFavourites()) {
+  for (const FavRecord& record : readable ? listFavourites() : std::vector<FavRecord>{}) {
     auto* row = r.create<objScrollBarFav>("objScrollBarFav", x, y + kFavRowPitch * (rows + 1));
     if (!row) continue;
     ++rows;
@@ -56,8 +61,13 @@ void objFavScroll::onCreate() {
   drag.yoffset = 0;
   drag.maxup = -kFavRowPitch * rows;
   if (rows == 0) {
-    // The dimming layer stays; the notice removes it.
-    r.create("obNoFavs", 0, 0);
+    // The dimming layer stays; the notice removes it. A file that cannot be
+    // read is not shown as an empty one.
+    auto* notice = r.create<obNoFavs>("obNoFavs", 0, 0);
+    if (notice && !readable) {
+      notice->mytext = kFavouritesUnreadableText;
+      logLine(std::string("Favourites list not shown: ") + kFavouritesFile + " cannot be read");
+    }
     destroy();
   }
 }
@@ -220,8 +230,11 @@ void obNoFavs::onAlarm(int index) {
 }
 
 void obNoFavs::onDraw() {
-  gfx().drawText("font0", x, y, "You currently have#no favorites saved!", kWhite, 1,
-                 HAlign::Centre);
+  gfx().drawText("font0", x, y, mytext, kWhite, 1, HAlign::Centre);
+}
+
+void obNoFavs::dumpFields(FieldWriter& w) const {
+  w.field("mytext", mytext);
 }
 
 void objBackButtonFav::onCreate() {

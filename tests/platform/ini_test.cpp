@@ -268,5 +268,29 @@ TEST(Files, AtomicWriteReplacesAndKeepsTheFileMode) {
   EXPECT_EQ(dir.listing(), "d f.txt ");
 }
 
+// Only the temporary files of writes of the named file, in the working
+// folder: its name, ".tmp." and six letters or digits.
+TEST(Files, StaleTemporaryFilesOfOneName) {
+  TempFolder outside;
+  TempFolder dir;  // the working folder
+  outside.write("target", "kept");
+  for (const char* name :
+       {"savedata2.ini", "savedata2.ini.tmp.AbC123", "savedata2.ini.tmp.zz9ZZ9",
+        "savedata2.ini.tmp.abc", "savedata2.ini.tmp.AbC12$", "savedata2.ini.tmp.AbC1234",
+        "other.ini.tmp.AbC123", "xsavedata2.ini.tmp.AbC123", "sub/savedata2.ini.tmp.AbC123"})
+    dir.write(name, "x");
+  std::filesystem::create_directory(dir.path() / "savedata2.ini.tmp.Folder");
+  std::filesystem::create_symlink(outside.path() / "target",
+                                  dir.path() / "savedata2.ini.tmp.Link01");
+  EXPECT_EQ(removeStaleTempFiles("savedata2.ini"), 2);
+  EXPECT_EQ(dir.listing(),
+            "other.ini.tmp.AbC123 savedata2.ini savedata2.ini.tmp.AbC12$ savedata2.ini.tmp.AbC1234 "
+            "savedata2.ini.tmp.Folder savedata2.ini.tmp.Link01 savedata2.ini.tmp.abc sub "
+            "xsavedata2.ini.tmp.AbC123 ");
+  EXPECT_EQ(dir.listing("sub"), "savedata2.ini.tmp.AbC123 ");
+  EXPECT_EQ(outside.read("target"), "kept");
+  EXPECT_EQ(removeStaleTempFiles("../savedata2.ini"), 0);
+}
+
 }  // namespace
 }  // namespace tv
