@@ -140,7 +140,8 @@ int ProgramRunTest::start(const std::string& script, int frames, const std::stri
                           int seed) {
   last_.emplace(runHeadless(
       {script},
-      {"--seed", std::to_string(seed), "--frames", std::to_string(frames), "--first-pair", pair},
+      {"--screen", "main", "--seed", std::to_string(seed), "--frames", std::to_string(frames),
+       "--first-pair", pair},
       files_));
   return last_->status;
 }
