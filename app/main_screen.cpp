@@ -33,6 +33,8 @@ Screen mainScreen() {
       {"objPUButton2", 704, 950, {}},
       {"objStar", 620, 104, {}},
       {"objStarGet", 716, 104, {}},
+      // The link button between the large logo and the star.
+      {"objTwitteButton", 458, 62, {}},
       // Migrates older favourites before the first pair change refreshes the star.
       {"objUpdateFavs", 0, 0, {}},
       {"objGLOBALS", 0, 0, {}},
