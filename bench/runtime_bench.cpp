@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/kind_names.hpp"
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
 
@@ -54,7 +55,7 @@ void populate(Runtime& rt, const ImageRef& image, int n) {
     o->alarm[0] = 1 + i % 30;
     o->depth = i % 17;
   }
-  rt.create("objMouse", 0, 0);
+  rt.create(kinds::objMouse, 0, 0);
 }
 
 void BM_RuntimeFrameLogic300(benchmark::State& state) {
