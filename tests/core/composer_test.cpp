@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/composer_earlier.hpp"
 #include "core/globals.hpp"
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
