@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/kind_names.hpp"
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
 
@@ -55,7 +54,9 @@ void populate(Runtime& rt, const ImageRef& image, int n) {
     o->alarm[0] = 1 + i % 30;
     o->depth = i % 17;
   }
-  rt.create(kinds::objMouse, 0, 0);
+  rt.registerKind<Object>("pointer");
+  rt.setPointerKind("pointer");
+  rt.create("pointer", 0, 0);
 }
 
 void BM_RuntimeFrameLogic300(benchmark::State& state) {

@@ -86,24 +86,19 @@ class objBG2 : public Object {
   int layouts = 0;  // layouts run since creation
 };
 
-// The older scene variant: places the composed picture itself, knows only the
-// rows sprBack2 to sprBack8. Nothing creates it.
-class objBG2_new : public Object {
- public:
-  void onCreate() override;
-  void onAlarm(int index) override;
-  void onNotify(int n) override;
-  void dumpFields(FieldWriter& w) const override;
-  void layout();
-  int layouts = 0;
-};
-
 // Width and height of an object's image (0 without one).
 double imageWidth(const Object& o);
 double imageHeight(const Object& o);
 // Drawn width and height of an object (image size times scale, signed).
 double drawnWidth(const Object& o);
 double drawnHeight(const Object& o);
+
+// Steps of the layout that the older variant shares: the scale of an object,
+// the background's default place and scale (200 units wide at (0, 504)), and
+// fresh battle texts.
+void setScale(Object& o, double xscale, double yscale);
+void placeDefault(Object& background);
+void makeBattleTexts(Runtime& runtime);
 
 // Replaces the background scene: removes what every scene holds in target and
 // target2, every objBG2 and both battle texts, and makes a new objBG2, shown or

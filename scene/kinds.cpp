@@ -2,6 +2,7 @@
 
 #include "platform/runtime.hpp"
 #include "scene/background_scene.hpp"
+#include "scene/background_scene_earlier.hpp"
 #include "scene/battle_texts.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/scene_copies.hpp"

@@ -22,7 +22,7 @@ const json& globalsOf(const json& dump) {
 
 TEST(StartupRun, FirstFrameShowsTheFirstPairAndTheInitialState) {
   const auto run = runHeadless({"0 shot s0.png", "1 dump d1.json"},
-                               {"--frames", "2", "--seed", "3", "--first-pair", "3:7"});
+                               {"--screen", "main", "--frames", "2", "--seed", "3", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto dump = run.dump("d1.json");
   ASSERT_TRUE(dump && !dump->is_discarded()) << run.output;
@@ -90,7 +90,7 @@ TEST(StartupRun, FirstPairOptionNeedsOfferedRowsAndSetsTheStatus) {
   } cases[] = {{"23:7", -1}, {"7:7", 1}, {"19:22", 2}, {"22:19", 0}};
   for (const auto& c : cases) {
     const auto run =
-        runHeadless({"0 dump d.json"}, {"--frames", "1", "--seed", "11", "--first-pair", c.pair});
+        runHeadless({"0 dump d.json"}, {"--screen", "main", "--frames", "1", "--seed", "11", "--first-pair", c.pair});
     ASSERT_EQ(run.status, 0) << c.pair << run.output;
     const auto dump = run.dump("d.json");
     ASSERT_TRUE(dump) << c.pair;
@@ -116,7 +116,7 @@ TEST(StartupRun, QuitPromptTiming) {
   // new one, which ignores the Back at 56.
   const auto run = runHeadless({"10 key back", "24 key back", "30 dump a.json", "55 key back",
                                 "55 dump b.json", "56 key back", "60 dump c.json"},
-                               {"--frames", "61", "--first-pair", "3:7"});
+                               {"--screen", "main", "--frames", "61", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto a = run.dump("a.json");
   ASSERT_TRUE(a);
@@ -134,7 +134,7 @@ TEST(StartupRun, QuitPromptTiming) {
 
   // A Back 15 frames after the prompt ends the program in that frame.
   const auto quit = runHeadless({"10 key back", "25 key back", "26 dump late.json"},
-                                {"--frames", "40", "--first-pair", "3:7"});
+                                {"--screen", "main", "--frames", "40", "--first-pair", "3:7"});
   EXPECT_EQ(quit.status, 0) << quit.output;
   EXPECT_FALSE(quit.dump("late.json"));
 }
@@ -142,7 +142,7 @@ TEST(StartupRun, QuitPromptTiming) {
 TEST(StartupRun, BackThatClosesAListShowsNoPrompt) {
   // Find the left picker, open its list with a tap, then press Back while the
   // list is open: the start-up object sees the dimming layer first.
-  const auto probe = runHeadless({"0 dump p.json"}, {"--frames", "1", "--first-pair", "3:7"});
+  const auto probe = runHeadless({"0 dump p.json"}, {"--screen", "main", "--frames", "1", "--first-pair", "3:7"});
   const auto p = probe.dump("p.json");
   ASSERT_TRUE(p);
   const json* picker = findObject(*p, kinds::objPart2);
@@ -152,7 +152,7 @@ TEST(StartupRun, BackThatClosesAListShowsNoPrompt) {
   const int ty = (box.at(1).get<int>() + box.at(3).get<int>()) / 2;
   const std::string tap = "10 tap " + std::to_string(tx) + " " + std::to_string(ty);
   const auto run = runHeadless({tap, "19 dump open.json", "20 key back", "21 dump after.json"},
-                               {"--frames", "22", "--first-pair", "3:7"});
+                               {"--screen", "main", "--frames", "22", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto open = run.dump("open.json"), after = run.dump("after.json");
   ASSERT_TRUE(open && after);
@@ -165,7 +165,7 @@ TEST(StartupRun, DeveloperKeys) {
   const auto run = runHeadless(
       {"3 key 1", "4 key 1", "4 dump k4.json", "5 dump k5.json", "7 dump k7.json", "8 key space",
        "8 dump k8.json", "9 key z", "9 dump z9.json", "10 dump z10.json"},
-      {"--frames", "11", "--first-pair", "3:7"});
+      {"--screen", "main", "--frames", "11", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto k4 = run.dump("k4.json"), k5 = run.dump("k5.json");
   ASSERT_TRUE(k4 && k5);
@@ -209,7 +209,7 @@ TEST(StartupRun, DeveloperKeys) {
 
 TEST(StartupRun, ListRowsAndLetterButtonsSleepFromFrameFive) {
   const auto run =
-      runHeadless({"4 dump f4.json", "5 dump f5.json"}, {"--frames", "6", "--first-pair", "3:7"});
+      runHeadless({"4 dump f4.json", "5 dump f5.json"}, {"--screen", "main", "--frames", "6", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto f4 = run.dump("f4.json"), f5 = run.dump("f5.json");
   ASSERT_TRUE(f4 && f5);

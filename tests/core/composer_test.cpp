@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/composer_earlier.hpp"
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "platform/graphics.hpp"

@@ -75,7 +75,7 @@ class SceneRun : public ::testing::Test {
     script.push_back(std::to_string(kTwiceFrame + 1) + " dump twice1.json");
     script.push_back(std::to_string(kTwiceFrame + 2) + " dump twice2.json");
     script.push_back(std::to_string(kTwiceFrame + 3) + " quit");
-    run_ = new HeadlessRun(runHeadless(script, {"--seed", "5"}));
+    run_ = new HeadlessRun(runHeadless(script, {"--screen", "main", "--seed", "5"}));
   }
   static void TearDownTestSuite() {
     delete run_;

@@ -138,10 +138,10 @@ void ProgramRunTest::write(const std::string& name, const std::string& contents)
 
 int ProgramRunTest::start(const std::string& script, int frames, const std::string& pair,
                           int seed) {
-  last_.emplace(runHeadless(
-      {script},
-      {"--seed", std::to_string(seed), "--frames", std::to_string(frames), "--first-pair", pair},
-      files_));
+  last_.emplace(runHeadless({script},
+                            {"--screen", "main", "--seed", std::to_string(seed), "--frames",
+                             std::to_string(frames), "--first-pair", pair},
+                            files_));
   return last_->status;
 }
 

@@ -49,7 +49,8 @@ struct RunFile {
 };
 
 // Runs the program with --headless --workdir (a fresh folder holding `files`)
-// and the given script lines and extra options.
+// and the given script lines and extra options. The program starts on its
+// start-up screen unless the options hold `--screen main`.
 HeadlessRun runHeadless(const std::vector<std::string>& script,
                         const std::vector<std::string>& options,
                         const std::vector<RunFile>& files = {});
@@ -66,8 +67,8 @@ class ProgramRunTest : public ::testing::Test {
  protected:
   // Writes a file into the working folder of the next run.
   void write(const std::string& name, const std::string& contents);
-  // Runs `script` (whole lines) for `frames` frames from the first pair `pair`
-  // ("L:R") with `seed`; the program's exit status.
+  // Runs `script` (whole lines) on the main screen for `frames` frames from the
+  // first pair `pair` ("L:R") with `seed`; the program's exit status.
   int start(const std::string& script, int frames, const std::string& pair, int seed);
   std::string output() const;
   // A file of the last run's working folder ("" when missing).
