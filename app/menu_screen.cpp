@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/main_screen.hpp"
+#include "core/kind_names.hpp"
 #include "share/kind_names.hpp"
 #include "share/menu.hpp"
 
@@ -28,19 +29,18 @@ constexpr double kMenuLeft = 204, kMenuTop = 420, kMenuStep = 90;
 Screen menuScreen() {
   Screen screen = mainScreen();
   screen.name = "menu";
-  screen.placements.push_back({"objOverlay", 0, 0, {}});
+  screen.placements.push_back({kinds::objOverlay, 0, 0, {}});
   double y = kMenuTop;
   for (const MenuEntry& entry : kMenuEntries) {
-    screen.placements.push_back(
-        {std::string(kinds::objMenuButton1), kMenuLeft, y, [entry](Object& o) {
-           if (auto* button = dynamic_cast<TemplateButton*>(&o)) {
-             button->buttontype = entry.kind;
-             button->mytxt = entry.caption;
-           }
-         }});
+    screen.placements.push_back({kinds::objMenuButton1, kMenuLeft, y, [entry](Object& o) {
+                                   if (auto* button = dynamic_cast<TemplateButton*>(&o)) {
+                                     button->buttontype = entry.kind;
+                                     button->mytxt = entry.caption;
+                                   }
+                                 }});
     y += kMenuStep;
   }
-  screen.placements.push_back({std::string(kinds::objBackButtonMenu), 384, y + 50, {}});
+  screen.placements.push_back({kinds::objBackButtonMenu, 384, y + 50, {}});
   return screen;
 }
 

@@ -1,6 +1,7 @@
 #include "share/error_report.hpp"
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
 #include "platform/services.hpp"
@@ -26,7 +27,7 @@ void answerYes(Runtime& runtime) {
 
 void answerNo(Runtime& runtime) {
   endQuestion(runtime);
-  runtime.destroyAll("objOverlay");
+  runtime.destroyAll(kinds::objOverlay);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void objErrorSentTxt::onCreate() {
 
 void objErrorSentTxt::onAlarm(int index) {
   if (index != 0) return;
-  runtime().destroyAll("objOverlay");
+  runtime().destroyAll(kinds::objOverlay);
   destroy();
 }
 

@@ -11,13 +11,13 @@ namespace tv {
 namespace {
 
 void registerMenuKinds(Runtime& runtime) {
-  runtime.registerKind<objMenuBarText>(std::string(kinds::objMenuBarText));
-  runtime.registerKind<objTwitteButton>(std::string(kinds::objTwitteButton));
-  runtime.registerKind<objMenuButton1>(std::string(kinds::objMenuButton1));
-  runtime.registerKind<objBackButtonMenu>(std::string(kinds::objBackButtonMenu));
-  runtime.registerKind<objSendErrorTxt>(std::string(kinds::objSendErrorTxt));
-  runtime.registerKind<objYN>(std::string(kinds::objYN));
-  runtime.registerKind<objErrorSentTxt>(std::string(kinds::objErrorSentTxt));
+  runtime.registerKind<objMenuBarText>(kinds::objMenuBarText);
+  runtime.registerKind<objTwitteButton>(kinds::objTwitteButton);
+  runtime.registerKind<objMenuButton1>(kinds::objMenuButton1);
+  runtime.registerKind<objBackButtonMenu>(kinds::objBackButtonMenu);
+  runtime.registerKind<objSendErrorTxt>(kinds::objSendErrorTxt);
+  runtime.registerKind<objYN>(kinds::objYN);
+  runtime.registerKind<objErrorSentTxt>(kinds::objErrorSentTxt);
 }
 
 }  // namespace

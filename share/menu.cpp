@@ -4,6 +4,7 @@
 
 #include "build_settings.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/services.hpp"
 #include "selection/picks.hpp"
@@ -21,7 +22,7 @@ bool dragStill() {
 
 void closeMenuAndDimming(Runtime& runtime) {
   closeMenu(runtime);
-  runtime.destroyAll("objOverlay");
+  runtime.destroyAll(kinds::objOverlay);
 }
 
 // The error report's question with its answer buttons over one more dimming layer.
@@ -30,7 +31,7 @@ void startErrorReport(Runtime& runtime) {
   runtime.create(kinds::objSendErrorTxt, w / 2 - 30, 140);
   if (Object* yes = runtime.create(kinds::objYN, w / 2 + 30, 290)) yes->image_index = 0;
   if (Object* no = runtime.create(kinds::objYN, w / 2 - 140, 290)) no->image_index = 1;
-  runtime.create("objOverlay", 0, 0);
+  runtime.create(kinds::objOverlay, 0, 0);
   closeMenu(runtime);
 }
 

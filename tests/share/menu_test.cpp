@@ -11,7 +11,9 @@
 
 #include "build_settings.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "platform/services.hpp"
+#include "scene/kind_names.hpp"
 #include "selection/selection_support.hpp"
 #include "share/kind_names.hpp"
 
@@ -35,7 +37,7 @@ struct MenuRun {
     m.run(40);
     m.settle();
     clearServiceEvents();
-    m.runtime().create("objOverlay", 0, 0);
+    m.runtime().create(kinds::objOverlay, 0, 0);
     for (int kind = 0; kind < 3; ++kind) {
       auto* b = m.runtime().create<TemplateButton>(kinds::objMenuButton1, 204, 420 + 90 * kind);
       b->buttontype = kind;
@@ -85,7 +87,7 @@ TEST_P(MenuPage, OpensItsPageAndLeavesNothingOfTheMenu) {
   EXPECT_EQ(web[0].args.at(0), GetParam().address);
   EXPECT_EQ(count(kinds::objMenuButton1), 0);
   EXPECT_EQ(count(kinds::objBackButtonMenu), 0);
-  EXPECT_EQ(count("objOverlay"), 0);
+  EXPECT_EQ(count(kinds::objOverlay), 0);
   EXPECT_EQ(count(kinds::objSendErrorTxt), 0);
   EXPECT_EQ(captions(), outside);
   EXPECT_GE(outside, 1);
@@ -120,8 +122,8 @@ TEST_F(MenuTest, BackAndTheBackButtonCloseTheMenu) {
     }
     EXPECT_EQ(fresh.count(kinds::objMenuButton1), 0);
     EXPECT_EQ(fresh.count(kinds::objBackButtonMenu), 0);
-    EXPECT_EQ(fresh.count("objOverlay"), 0);
-    EXPECT_EQ(fresh.count("objQuitTXT"), 0);
+    EXPECT_EQ(fresh.count(kinds::objOverlay), 0);
+    EXPECT_EQ(fresh.count(kinds::objQuitTXT), 0);
     EXPECT_EQ(fresh.captions(), 1);  // the link button's
     EXPECT_TRUE(eventsOf("web").empty());
   }
@@ -139,7 +141,7 @@ TEST_F(MenuTest, ErrorReportAsksSendsOnceOnYesAndThanks) {
   EXPECT_EQ(count(kinds::objSendErrorTxt), 1);
   ASSERT_EQ(count(kinds::objYN), 2);
   EXPECT_EQ(count(kinds::objMenuButton1), 0);
-  EXPECT_EQ(count("objOverlay"), 2);  // the menu's and the question's
+  EXPECT_EQ(count(kinds::objOverlay), 2);  // the menu's and the question's
   const Object* question = m.runtime().first(kinds::objSendErrorTxt);
   EXPECT_DOUBLE_EQ(question->x, 354);
   EXPECT_DOUBLE_EQ(question->y, 140);
@@ -161,10 +163,10 @@ TEST_F(MenuTest, ErrorReportAsksSendsOnceOnYesAndThanks) {
 
   // Dimmed until the thank-you notice goes 45 frames later.
   m.run(44);
-  EXPECT_GE(count("objOverlay"), 1);
+  EXPECT_GE(count(kinds::objOverlay), 1);
   EXPECT_EQ(count(kinds::objErrorSentTxt), 1);
   m.run();
-  EXPECT_EQ(count("objOverlay"), 0);
+  EXPECT_EQ(count(kinds::objOverlay), 0);
   EXPECT_EQ(count(kinds::objErrorSentTxt), 0);
   EXPECT_EQ(eventsOf("analytics").size(), 1u);
 }
@@ -181,9 +183,8 @@ TEST_F(MenuTest, NoAndBackLeaveNothingOfTheQuestion) {
       fresh.m.key(Key::Back);
       fresh.m.run();
     }
-    for (std::string_view kind :
-         {kinds::objYN, kinds::objSendErrorTxt, kinds::objErrorSentTxt, kinds::objBackButtonMenu,
-          std::string_view("objOverlay"), std::string_view("objQuitTXT")}) {
+    for (std::string_view kind : {kinds::objYN, kinds::objSendErrorTxt, kinds::objErrorSentTxt,
+                                  kinds::objBackButtonMenu, kinds::objOverlay, kinds::objQuitTXT}) {
       EXPECT_EQ(fresh.count(kind), 0) << kind;
     }
     EXPECT_TRUE(eventsOf("analytics").empty());
@@ -193,7 +194,7 @@ TEST_F(MenuTest, NoAndBackLeaveNothingOfTheQuestion) {
 // The link button opens the profile page only when no guard holds the screen.
 struct LinkCase {
   const char* name;
-  const char* flag;  // a kind whose existence blocks; null for none
+  std::string_view flag;  // a kind whose existence blocks; empty for none
   double speed;
   bool opens;
 };
@@ -208,7 +209,7 @@ TEST_P(LinkButton, OpensTheProfilePageUnlessGuarded) {
   m.run(40);
   m.settle();
   clearServiceEvents();
-  if (GetParam().flag != nullptr) m.runtime().create(GetParam().flag, 0, 0);
+  if (!GetParam().flag.empty()) m.runtime().create(GetParam().flag, 0, 0);
   global.speed = GetParam().speed;
   m.tap(kLink);
   const auto web = eventsOf("web");
@@ -221,12 +222,12 @@ TEST_P(LinkButton, OpensTheProfilePageUnlessGuarded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guards, LinkButton,
-                         ::testing::Values(LinkCase{"Free", nullptr, 0, true},
-                                           LinkCase{"DragGapJustBelow", nullptr, 4.9, true},
-                                           LinkCase{"DragGap", nullptr, 5, false},
-                                           LinkCase{"Popup", "objOverlay", 0, false},
-                                           LinkCase{"Sequence", "objDarkOverlay", 0, false},
-                                           LinkCase{"Reveal", "objDarkOverlayQ", 0, false}),
+                         ::testing::Values(LinkCase{"Free", {}, 0, true},
+                                           LinkCase{"DragGapJustBelow", {}, 4.9, true},
+                                           LinkCase{"DragGap", {}, 5, false},
+                                           LinkCase{"Popup", kinds::objOverlay, 0, false},
+                                           LinkCase{"Sequence", kinds::objDarkOverlay, 0, false},
+                                           LinkCase{"Reveal", kinds::objDarkOverlayQ, 0, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PercentEncode, KeepsUnreservedAndEncodesTheRest) {
