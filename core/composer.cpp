@@ -7,11 +7,13 @@
 
 #include "core/composer_earlier.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/placement.hpp"
 #include "core/roster.hpp"
 #include "core/rules/drawing_order.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
+#include "scene/kind_names.hpp"
 
 // [SECTION] Art of the composition
 // [SECTION] Layered drawing
@@ -156,7 +158,7 @@ double composerRestY() {
 namespace {
 
 void makeProxy(const char* image, int frame, double px, double py, double xscale, double yscale) {
-  Object* o = rt().create("objDummy", px, py);
+  Object* o = rt().create(kinds::objDummy, px, py);
   if (!o) return;
   ImageRef art = compositionArt(image);
   o->sprite = drawableFrame(art, frame) ? art : nullptr;
@@ -168,7 +170,7 @@ void makeProxy(const char* image, int frame, double px, double py, double xscale
 
 // Layer proxies at scale 1 from the composer's position, as the layers lie.
 void makeProxies(const Object& c, const CompositionState& s) {
-  rt().destroyAll("objDummy");
+  rt().destroyAll(kinds::objDummy);
   const int left = global.VRNNum1;
   const char* backHair = "sprBackHair";
   if (global.zerv == 1 && global.korvani != 1) backHair = "sprZerv1BackHair";
@@ -201,7 +203,7 @@ bool hitsProxy(const Object& bar, double px, double py, const std::vector<Object
 // room's far edge.
 void measureBox() {
   Runtime& r = rt();
-  r.destroyAll("objBars");
+  r.destroyAll(kinds::objBars);
   const double w = r.roomWidth();
   const double h = r.roomHeight();
   const Bar bars[] = {
@@ -210,9 +212,9 @@ void measureBox() {
       {kBarHorizontal, w / 2, h, 0, -1, &global.bh, false},
       {kBarHorizontal, w / 2, 0, 0, 1, &global.by, false},
   };
-  const std::vector<Object*> proxies = r.all("objDummy");
+  const std::vector<Object*> proxies = r.all(kinds::objDummy);
   for (const Bar& b : bars) {
-    Object* bar = r.create("objBars", b.x, b.y);
+    Object* bar = r.create(kinds::objBars, b.x, b.y);
     if (!bar) continue;
     bar->sprite = compositionArt(b.image);
     bar->image_speed = 0;
@@ -236,23 +238,23 @@ void measureBox() {
 
 void startReveal(const Object& c) {
   Runtime& r = rt();
-  r.create("objZervSpin", 256, 256);
-  r.create("objZervGlow", c.x + 256, c.y + 256);
-  r.create("objBlueCharCover", c.x, c.y);
-  r.create("objBlueChar", c.x, c.y);
-  for (const char* kind : {"objBlueChar", "objBlueCharCover"}) {
+  r.create(kinds::objZervSpin, 256, 256);
+  r.create(kinds::objZervGlow, c.x + 256, c.y + 256);
+  r.create(kinds::objBlueCharCover, c.x, c.y);
+  r.create(kinds::objBlueChar, c.x, c.y);
+  for (std::string_view kind : {kinds::objBlueChar, kinds::objBlueCharCover}) {
     r.each(kind, [&](Object& o) {
       o.x = c.x;
       o.y = c.y;
     });
   }
-  for (const char* kind : {"objBlueCharCover", "objZervSpin", "objZervGlow"}) {
+  for (std::string_view kind : {kinds::objBlueCharCover, kinds::objZervSpin, kinds::objZervGlow}) {
     r.each(kind, [](Object& o) { o.visible = true; });
   }
 }
 
 void retargetSilhouettes(const CompositionState& s) {
-  for (const char* kind : {"objYellowChar", "objYellowCover"}) {
+  for (std::string_view kind : {kinds::objYellowChar, kinds::objYellowCover}) {
     rt().each(kind, [&](Object& o) {
       o.visible = true;
       o.sprite = s.new_sprite0;
@@ -264,7 +266,7 @@ void retargetSilhouettes(const CompositionState& s) {
 void putNotice() {
   const double w = rt().roomWidth();
   const double h = rt().roomHeight();
-  Object* notice = rt().create("objBadSprite", w / 2, h / 2 - 100);
+  Object* notice = rt().create(kinds::objBadSprite, w / 2, h / 2 - 100);
   if (notice) notice->image_index = global.badsprite == 1 ? 0 : 1;
 }
 
@@ -326,7 +328,7 @@ void objFinalSprite::onEndStep() {
   placeAtRest(*this);
   image_xscale = image_yscale = 2;
   visible = global.badsprite != 1 && global.badsprite != 2;
-  depth = runtime().exists("objOverlay") ? -909 : -9160;
+  depth = runtime().exists(kinds::objOverlay) ? -909 : -9160;
 }
 
 void objFinalSprite::onDraw() {
@@ -376,11 +378,11 @@ class objBadSprite : public Object {
 }  // namespace
 
 void registerComposerKinds(Runtime& runtime) {
-  runtime.registerKind<objFinalSprite>("objFinalSprite");
-  runtime.registerKind<objFinalSprite_new>("objFinalSprite_new");
-  runtime.registerKind<objDummy>("objDummy");
-  runtime.registerKind<objBars>("objBars");
-  runtime.registerKind<objBadSprite>("objBadSprite");
+  runtime.registerKind<objFinalSprite>(kinds::objFinalSprite);
+  runtime.registerKind<objFinalSprite_new>(kinds::objFinalSprite_new);
+  runtime.registerKind<objDummy>(kinds::objDummy);
+  runtime.registerKind<objBars>(kinds::objBars);
+  runtime.registerKind<objBadSprite>(kinds::objBadSprite);
 }
 
 }  // namespace tv
