@@ -1,5 +1,7 @@
 #include "app/main_screen.hpp"
 
+#include <build_settings.hpp>
+
 #include "core/screen_objects.hpp"
 #include "scene/scene_copies.hpp"
 
@@ -51,6 +53,8 @@ Screen mainScreen() {
       {"objRandomLR", 396, 1010, {}},
       {"objRandomR", 504, 1010, {}},
   };
+  // The way to the tool screens, in builds with the developer tools.
+  if (settings::kDevTools) screen.placements.push_back({"objNextRoom", 0, 0, {}});
   return screen;
 }
 

@@ -1,5 +1,6 @@
 #include "app/program.hpp"
 
+#include <build_settings.hpp>
 #include <string_view>
 
 #include "app/main_screen.hpp"
@@ -9,6 +10,7 @@
 #include "scene/background_scene.hpp"
 #include "scene/kinds.hpp"
 #include "selection/kinds.hpp"
+#include "tools/kinds.hpp"
 
 namespace tv {
 
@@ -19,7 +21,10 @@ void setupProgram(Runtime& runtime) {
   setSceneReplacer(
       [](Runtime& r, std::string_view background) { replaceBackgroundScene(r, background, true); });
 
-  runtime.addScreen(mainScreen());
+  registerToolKinds(runtime);
+  const Screen main = mainScreen();
+  runtime.addScreen(main);
+  if (settings::kDevTools) addToolScreens(runtime, main);
 }
 
 }  // namespace tv
