@@ -36,8 +36,6 @@ inline constexpr const char* kNoticeImage = "sprBadSprite";
 // that position, becomes state.new_sprite0 and runner's image. The previous
 // result is dropped first (whoever still shows it keeps it alive).
 void scrDrawResult(Object& runner, CompositionState& state);
-// Earlier layered drawing, kept beside the live one; nothing calls it.
-void scrDrawResult_new(Object& runner, CompositionState& state);
 
 // [SECTION] Object kinds ------------------------------------------------------
 
@@ -63,14 +61,6 @@ class objFinalSprite : public Object {
   void setUp(double scale);
   // Palette, placements and the layered drawing, as both variants rebuild.
   void recompose();
-};
-
-// Earlier composer, kept beside the live one; nothing creates it.
-class objFinalSprite_new : public objFinalSprite {
- public:
-  void onCreate() override;
-  void onNotify(int n) override;
-  void onEndStep() override;
 };
 
 // Registers objFinalSprite, objFinalSprite_new, objDummy, objBars and objBadSprite.

@@ -35,7 +35,8 @@ void scrZervOnChecker();
 void scrCalcHeadPos(CompositionState& state);
 // Capes, tails, wings and facial hair of the left onto the right.
 void scrCalcOtherPos(CompositionState& state);
-// Earlier hair placement, kept beside the live one; nothing calls it.
+// Earlier hair placement (core/placement_earlier.cpp), kept beside the live
+// one; nothing calls it.
 void scrCalcHeadPosOLD(CompositionState& state);
 
 // Is `row` in the bald list (row 84 is bald only on the left, not listed)?

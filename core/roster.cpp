@@ -12,7 +12,6 @@
 
 // [SECTION] Rows, offered rows and forms
 // [SECTION] Loaders
-// [SECTION] Variants kept beside the live loaders
 
 namespace tv {
 
@@ -67,16 +66,6 @@ void eachBoxedRow(F&& write) {
   for (int row = 0; row <= content::kRosterRows; ++row) {
     const auto* c = character(row);
     if (c != nullptr && c->hasBoxes) write(row, *c);
-  }
-}
-
-void writeOriginSize(const content::OriginSize (&rows)[content::kRosterRows + 2]) {
-  for (int row = 0; row <= content::kRosterRows + 1; ++row) {
-    const auto& r = rows[row];
-    if (!r.present) continue;
-    global.vrn.set(row, 6, r.size);
-    global.vrn.set(row, 7, r.x);
-    global.vrn.set(row, 8, r.y);
   }
 }
 
@@ -228,39 +217,6 @@ void loadRoster() {
   scrHairMask();
   scrActiveCharacters();
   scrVRNHalfNames();
-}
-
-// [SECTION] Variants kept beside the live loaders -----------------------------
-
-void scrActiveCharactersOLD() {
-  global.charcodes.clear();
-  for (int row = 0; row <= kLastRow; ++row) {
-    const bool left_out =
-        row != 28 && row != 58 && std::binary_search(kNotOffered.begin(), kNotOffered.end(), row);
-    if (!left_out) global.charcodes.emplace_back(row, std::string());
-  }
-  global.charcount = static_cast<int>(global.charcodes.size());
-}
-
-void scrVRN_new() {
-  for (int row = kFirstRow; row <= content::kRosterRows; ++row) {
-    setText(global.vrn, row, vrncol::kName, content::kDisplayNamesNew[row]);
-  }
-}
-
-void scrVRNHalfNames_new() {
-  for (int row = kFirstRow; row <= content::kRosterRows; ++row) {
-    setText(global.vrn, row, vrncol::kHalf1, content::kHalvesNew[row][0]);
-    setText(global.vrn, row, vrncol::kHalf2, content::kHalvesNew[row][1]);
-  }
-}
-
-void scrVornelOriginXSize() {
-  writeOriginSize(content::kOriginXSize);
-}
-
-void scrVornelOriginXSizeFIXED() {
-  writeOriginSize(content::kOriginXSizeFixed);
 }
 
 }  // namespace tv

@@ -6,7 +6,6 @@
 // [SECTION] Rows and columns
 // [SECTION] Transformable rows
 // [SECTION] Loaders
-// [SECTION] Variants kept beside the live loaders
 #pragma once
 
 #include <span>
@@ -86,15 +85,5 @@ int randomOfferedRow();
 // scrOtherPositioners, scrHeadMask, scrHairMask, scrActiveCharacters,
 // scrVRNHalfNames.
 void loadRoster();
-
-// [SECTION] Variants kept beside the live loaders -----------------------------
-
-// Earlier builder: row numbers only (108 of rows 0 to 136) in global.charcodes.
-void scrActiveCharactersOLD();
-void scrVRN_new();           // column 0, differently worded names
-void scrVRNHalfNames_new();  // columns 4 and 5, differently spelled halves
-// Columns 6 to 8 in the older meaning (size, left x, top y of the head area).
-void scrVornelOriginXSize();
-void scrVornelOriginXSizeFIXED();
 
 }  // namespace tv

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/pair_change.hpp"
 #include "core/roster.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
+#include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
 #include "tools/capture.hpp"
 #include "tools/kind_names.hpp"
 #include "tools/size_export.hpp"
@@ -45,7 +48,7 @@ void showEntry(const ExporterVariant& v, int k, int f) {
   r.each(kinds::objVornelOriginal, [&](Object& o) { showFrame(&o, real, f); });
   if (v.menuPictures) {
     const ImageRef menu = toolArt("sprMenuImgGEN" + std::to_string(k));
-    for (std::string_view picker : {"objPart1", "objPart2"})
+    for (std::string_view picker : {kinds::objPart1, kinds::objPart2})
       r.each(picker, [&](Object& o) { showFrame(&o, menu, f); });
   }
 }
@@ -71,7 +74,7 @@ bool exporterPass(ShadeRunner& runner, const ExporterVariant& v, int n) {
   global.fusedname.clear();
   if (v.removesOld) {
     r.destroyAll(kinds::objVornelOriginal);
-    r.destroyAll("objFinalSprite");
+    r.destroyAll(kinds::objFinalSprite);
   }
   resetOrigins(v.sections.count);
   runner.resetShades();
@@ -94,7 +97,7 @@ bool exporterPass(ShadeRunner& runner, const ExporterVariant& v, int n) {
     showFrame(r.first(kinds::objVornelBody),
               captureImage(captureFrame(toolArt(sectionImage(k, "NF")), f, v.side, v.scale)), 0);
   } else {
-    showFrame(r.first("objFinalSprite"), captureImage(templ), 0);
+    showFrame(r.first(kinds::objFinalSprite), captureImage(templ), 0);
     showFrame(r.first(kinds::objVornelBody), captureImage(real), 0);
   }
   const tools::EntryPalette result =
@@ -161,8 +164,8 @@ void toolStartupKey(PairRunner& runner, Key key, int randomRange) {
     runner.vorn2 = 1 + irandom(range - 1);
     runner.onNotify(0);
   } else if (key == Key::Back) {
-    if (!r.exists("objQuitTXT") && !r.exists("objOverlay"))
-      r.create("objQuitTXT", runner.x, runner.y);
+    if (!r.exists(kinds::objQuitTXT) && !r.exists(kinds::objOverlay))
+      r.create(kinds::objQuitTXT, runner.x, runner.y);
   }
 }
 
@@ -177,7 +180,7 @@ void ToolColourStartup::onCreate() {
   randomRange = settings::kTestRandomRange;
   global.in = settings::kToolSection4End;
   startExportRun(tools::exporterVariant("scrColourToFile2"));
-  if (Object* scene = rt().create("objBG2", 0, 0)) {
+  if (Object* scene = rt().create(kinds::objBG2, 0, 0)) {
     scene->image_index = 0;
     scene->visible = false;
   }

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/files.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
+#include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
 #include "tools/capture.hpp"
 #include "tools/display_objects.hpp"
 #include "tools/kind_names.hpp"
@@ -80,7 +83,7 @@ void objAuraControler::onDraw() {
 }
 
 void objDrawcape::onDraw() {
-  const Object* picture = runtime().first("objFinalSprite");
+  const Object* picture = runtime().first(kinds::objFinalSprite);
   if (picture == nullptr) return;
   const double px = picture->x, py = picture->y, s = picture->image_xscale;
   const int row = global.vornarg2;
@@ -95,7 +98,7 @@ void objBoxSizer::onDraw() {
 }
 
 void objBG2CoverTest::onDraw() {
-  const Object* scene = runtime().first("objBG2");
+  const Object* scene = runtime().first(kinds::objBG2);
   if (scene == nullptr) return;
   const double h = scene->sprite ? scene->sprite->height() * scene->image_yscale : 0;
   gDrawColour = makeColour(255, 255, 0);
@@ -191,7 +194,7 @@ void testglobal::onKey(Key key) {
   if (const ImageRef holder = toolArt("sprFspriteHold"); holder && exists) {
     if (gfx().replaceImageFromFile(holder, workPath(file))) holder->setOrigin(0, 0);
   }
-  runtime().notify("objFinalSprite", 0);
+  runtime().notify(kinds::objFinalSprite, 0);
 }
 
 void registerReadoutKinds(Runtime& runtime) {
