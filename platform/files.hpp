@@ -26,9 +26,11 @@ FileRead readFile(const std::string& path, std::string& out);
 // it back atomically (only if changed) and reports whether that worked.
 // Lines that cannot be parsed, comments, and sections and keys not touched
 // are kept as they were. Values may be quoted ("..."); keys and section names
-// are matched exactly, after trimming blanks. A key that appears twice is
-// read and written at its first place. Reads, writes and new keys cost the
-// same however long the file is.
+// are matched exactly, after trimming blanks, except a key holding "=" (a
+// whole line of text as key), which is written and matched verbatim, blanks
+// and ";" included. A key that appears twice is read and written at its
+// first place. Reads, writes and new keys cost the same however long the
+// file is.
 class IniFile {
  public:
   // A missing file opens empty. False when the file exists but cannot be read;
