@@ -37,6 +37,7 @@ Screen mainScreen() {
       {"objUpdateFavs", 0, 0, {}},
       {"objGLOBALS", 0, 0, {}},
       {"objNameTxt", 384, 772, {}},
+      {"objZervText", 400, 232, {}},
       {"objPNameL", 192, 206, {}},
       {"objPNameR", 576, 206, {}},
       {"objScrollL", -489, 0, {}},

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/placement.hpp"
 #include "core/roster.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
+#include "scene/kind_names.hpp"
 
 // [SECTION] Art of the composition
 // [SECTION] Layer tables
@@ -516,23 +518,25 @@ void measureBox() {
 
 void startReveal(const Object& c) {
   Runtime& r = rt();
-  r.create("objZervSpin", 256, 256);
-  r.create("objZervGlow", c.x + 256, c.y + 256);
-  r.create("objBlueCharCover", c.x, c.y);
-  r.create("objBlueChar", c.x, c.y);
-  for (const char* kind : {"objBlueChar", "objBlueCharCover"}) {
+  r.create(kinds::objZervSpin, 256, 256);
+  r.create(kinds::objZervGlow, c.x + 256, c.y + 256);
+  r.create(kinds::objBlueCharCover, c.x, c.y);
+  r.create(kinds::objBlueChar, c.x, c.y);
+  for (std::string_view kind : {kinds::objBlueChar, kinds::objBlueCharCover}) {
     r.each(kind, [&](Object& o) {
       o.x = c.x;
       o.y = c.y;
     });
   }
-  for (const char* kind : {"objBlueCharCover", "objZervSpin", "objZervGlow"}) {
+  for (std::string_view kind : {kinds::objBlueCharCover, kinds::objZervSpin, kinds::objZervGlow}) {
     r.each(kind, [](Object& o) { o.visible = true; });
   }
 }
 
+// Every yellow silhouette shows the new picture, back up from where the tight
+// glow's snapshot lowered it.
 void retargetSilhouettes(const CompositionState& s) {
-  for (const char* kind : {"objYellowChar", "objYellowCover"}) {
+  for (std::string_view kind : {kinds::objYellowChar, kinds::objYellowCover}) {
     rt().each(kind, [&](Object& o) {
       o.visible = true;
       o.sprite = s.new_sprite0;
@@ -606,7 +610,7 @@ void objFinalSprite::onEndStep() {
   placeAtRest(*this);
   image_xscale = image_yscale = 2;
   visible = global.badsprite != 1 && global.badsprite != 2;
-  depth = runtime().exists("objOverlay") ? -909 : -9160;
+  depth = kDepthPicture.at(runtime().exists("objOverlay"));
 }
 
 void objFinalSprite::onDraw() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/roster.hpp"
 #include "platform/graphics.hpp"
@@ -121,11 +122,11 @@ void objOverlay::onAlarm(int index) {
 // [SECTION] Name labels -------------------------------------------------------
 
 void objNameTxt::onCreate() {
-  depth = kDepthNameTxt;
+  depth = kDepthFusedName.normal;
 }
 
 void objNameTxt::onStep() {
-  depth = runtime().exists("objOverlay") ? kDepthNameTxtUnderPopup : kDepthNameTxt;
+  depth = kDepthFusedName.at(runtime().exists("objOverlay"));
 }
 
 void objNameTxt::onDraw() {

@@ -10,6 +10,7 @@
 #include "platform/random.hpp"
 #include "platform/services.hpp"
 #include "platform/shell.hpp"
+#include "scene/kind_names.hpp"
 
 namespace tv {
 
@@ -35,8 +36,8 @@ constexpr std::array<BackgroundKey, 16> kBackgroundKeys = {{
 }};
 
 // The four objects of the reveal, made by the Space key.
-constexpr const char* kRevealKinds[] = {"objZervSpin", "objZervGlow", "objBlueChar",
-                                        "objBlueCharCover"};
+constexpr std::string_view kRevealKinds[] = {kinds::objZervSpin, kinds::objZervGlow,
+                                             kinds::objBlueChar, kinds::objBlueCharCover};
 
 SceneReplacer& sceneReplacer() {
   static SceneReplacer replacer;
@@ -142,7 +143,7 @@ void objGLOBALS::onKey(Key key) {
     const Object* composer = runtime.first("objFinalSprite");
     const double px = composer != nullptr ? composer->x : 0;
     const double py = composer != nullptr ? composer->y : 0;
-    for (const char* kind : kRevealKinds) runtime.create(kind, px, py);
+    for (std::string_view kind : kRevealKinds) runtime.create(kind, px, py);
     return;
   }
   if (key == Key::Back) {

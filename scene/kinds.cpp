@@ -1,10 +1,20 @@
 #include "scene/kinds.hpp"
 
+#include <memory>
+#include <string>
+
 #include "platform/runtime.hpp"
 #include "scene/background_scene.hpp"
 #include "scene/battle_texts.hpp"
+#include "scene/kind_names.hpp"
+#include "scene/lasting_effects.hpp"
+#include "scene/picture_layers.hpp"
+#include "scene/power_up.hpp"
+#include "scene/reveal.hpp"
 #include "scene/scene_copies.hpp"
 #include "scene/scene_parts.hpp"
+#include "scene/sequence_parts.hpp"
+#include "scene/sequences.hpp"
 
 namespace tv {
 
@@ -26,6 +36,24 @@ void registerSceneKinds(Runtime& runtime) {
   runtime.registerKind<objBGText>("objBGText");
   runtime.registerKind<objBGText2>("objBGText2");
   for (const char* kind : slotEffectKinds()) runtime.registerKind<SlotEffect>(kind);
+
+  const auto kind = [](std::string_view name) { return std::string(name); };
+  runtime.registerKind<objZervSpin>(kind(kinds::objZervSpin));
+  runtime.registerKind<objZervGlow>(kind(kinds::objZervGlow));
+  runtime.registerKind<objBlueChar>(kind(kinds::objBlueChar));
+  runtime.registerKind<objAuraImg>(kind(kinds::objAuraImg));
+  runtime.registerKind<objAuraImg2>(kind(kinds::objAuraImg2));
+  runtime.registerKind(kind(kinds::objZVLightning),
+                       [] { return std::make_unique<LightningEffect>(2); });
+  runtime.registerKind(kind(kinds::objZerv3Lightning),
+                       [] { return std::make_unique<LightningEffect>(3); });
+  runtime.registerKind<objPUButton2>(kind(kinds::objPUButton2));
+  runtime.registerKind<objPUButton>(kind(kinds::objPUButton));
+  runtime.registerKind<objSkipButton>(kind(kinds::objSkipButton));
+  runtime.registerKind<objZervText>(kind(kinds::objZervText));
+  registerSequenceKinds(runtime);
+  registerSequencePartKinds(runtime);
+  registerPictureLayerKinds(runtime);
 }
 
 }  // namespace tv

@@ -22,7 +22,7 @@ class ListPick : public ::testing::Test {
  protected:
   void SetUp() override {
     m.applyPair(offeredRow(kAppliedLeft), offeredRow(kAppliedRight));
-    m.run(10);
+    m.settle();
   }
   int iconFrame(const char* kind) {
     const Object* icon = m.runtime().first(kind);
