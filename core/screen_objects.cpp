@@ -4,6 +4,7 @@
 
 #include "core/depths.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/roster.hpp"
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
@@ -70,7 +71,7 @@ void objQuitTXT::onAlarm(int index) {
   if (index == 1) {
     wait = 0;
   } else if (index == 0) {
-    runtime().destroyAll("objOverlay");
+    runtime().destroyAll(kinds::objOverlay);
     destroy();
   }
 }
@@ -112,7 +113,7 @@ void objOverlay::onCreate() {
   sprite = coreArt("sprOverlay");
   image_speed = 0;
   depth = kDepthOverlay;
-  runtime().destroyAll("objQuitTXT");
+  runtime().destroyAll(kinds::objQuitTXT);
 }
 
 void objOverlay::onAlarm(int index) {
@@ -126,7 +127,7 @@ void objNameTxt::onCreate() {
 }
 
 void objNameTxt::onStep() {
-  depth = kDepthFusedName.at(runtime().exists("objOverlay"));
+  depth = kDepthFusedName.at(runtime().exists(kinds::objOverlay));
 }
 
 void objNameTxt::onDraw() {

@@ -44,8 +44,8 @@ Runtime& Runtime::current() {
   return *liveRuntimes().back();
 }
 
-void Runtime::registerKind(const std::string& name, Factory factory) {
-  factories_[name] = std::move(factory);
+void Runtime::registerKind(std::string_view name, Factory factory) {
+  factories_[std::string(name)] = std::move(factory);
 }
 
 bool Runtime::isRegistered(std::string_view name) const {
@@ -164,6 +164,12 @@ void Runtime::addScreen(Screen screen) {
 bool Runtime::hasScreen(std::string_view name) const {
   return std::any_of(screens_.begin(), screens_.end(),
                      [&](const Screen& s) { return s.name == name; });
+}
+
+std::vector<std::string> Runtime::screenNames() const {
+  std::vector<std::string> names;
+  for (const Screen& s : screens_) names.push_back(s.name);
+  return names;
 }
 
 const Screen& Runtime::screen() const {
@@ -291,6 +297,16 @@ void Runtime::pressPointer() {
 void Runtime::releasePointer() {
   pendingRelease_ = true;
 }
+void Runtime::holdKey(Key k, bool held) {
+  const auto it = std::find(heldKeys_.begin(), heldKeys_.end(), k);
+  if (held && it == heldKeys_.end()) heldKeys_.push_back(k);
+  if (!held && it != heldKeys_.end()) heldKeys_.erase(it);
+}
+
+bool Runtime::keyHeld(Key k) const {
+  return std::find(heldKeys_.begin(), heldKeys_.end(), k) != heldKeys_.end();
+}
+
 void Runtime::pressKey(Key k) {
   pendingKeys_.push_back(k);
 }
@@ -347,10 +363,10 @@ void Runtime::phaseMotion() {
 }
 
 void Runtime::phaseTaps() {
-  if (!pointer_.released) return;
+  if (!pointer_.released || pointerKind_.empty()) return;
   Object* mouse = nullptr;
   for (const auto& o : objects_) {
-    if (!o->removed_ && !o->asleep_ && o->kind_ == "objMouse") {
+    if (!o->removed_ && !o->asleep_ && o->kind_ == pointerKind_) {
       mouse = o.get();
       break;
     }

@@ -4,11 +4,13 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/runtime.hpp"
+#include "platform/services.hpp"
 
 namespace tv {
 
@@ -23,6 +25,7 @@ struct ShellOptions {
   std::optional<std::pair<int, int>> firstPair;  // --first-pair L:R
   std::string ads = "instant";                   // never | instant | after:N
   std::string screen;                            // --screen NAME
+  bool listScreens = false;                      // --list-screens
   bool log = false;                              // --log: diagnostic lines to stderr
   bool openWebPages = false;                     // --open-web-pages
 };
@@ -33,6 +36,8 @@ const ShellOptions& shellOptions();
 struct ShellSetup {
   // Registers the program's kinds and screens; runs once the graphics are up.
   std::function<void(Runtime&)> setup;
+  // Makes the outside services of this build; they are current from start.
+  std::function<std::unique_ptr<Services>()> services;
 };
 
 // The room point under a window point, with the room fitted into the window

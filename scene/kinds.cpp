@@ -1,10 +1,10 @@
 #include "scene/kinds.hpp"
 
 #include <memory>
-#include <string>
 
 #include "platform/runtime.hpp"
 #include "scene/background_scene.hpp"
+#include "scene/background_scene_earlier.hpp"
 #include "scene/battle_texts.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/lasting_effects.hpp"
@@ -24,33 +24,31 @@ class SlotEffect : public Object {};
 }  // namespace
 
 void registerSceneKinds(Runtime& runtime) {
-  runtime.registerKind<objBG2>("objBG2");
-  runtime.registerKind<objBG2_new>("objBG2_new");
-  runtime.registerKind<objFinalSprite0>("objFinalSprite0");
-  runtime.registerKind<objFinalSprite2>("objFinalSprite2");
-  runtime.registerKind<objFinalSprite3>("objFinalSprite3");
-  runtime.registerKind<objFinalSprite4>("objFinalSprite4");
-  runtime.registerKind<objBackPart1>("objBackPart1");
-  runtime.registerKind<objSplitChar>("objSplitChar");
-  runtime.registerKind<objOrskZoomSprite>("objOrskZoomSprite");
-  runtime.registerKind<objBGText>("objBGText");
-  runtime.registerKind<objBGText2>("objBGText2");
-  for (const char* kind : slotEffectKinds()) runtime.registerKind<SlotEffect>(kind);
+  runtime.registerKind<objBG2>(kinds::objBG2);
+  runtime.registerKind<objBG2_new>(kinds::objBG2_new);
+  runtime.registerKind<objFinalSprite0>(kinds::objFinalSprite0);
+  runtime.registerKind<objFinalSprite2>(kinds::objFinalSprite2);
+  runtime.registerKind<objFinalSprite3>(kinds::objFinalSprite3);
+  runtime.registerKind<objFinalSprite4>(kinds::objFinalSprite4);
+  runtime.registerKind<objBackPart1>(kinds::objBackPart1);
+  runtime.registerKind<objSplitChar>(kinds::objSplitChar);
+  runtime.registerKind<objOrskZoomSprite>(kinds::objOrskZoomSprite);
+  runtime.registerKind<objBGText>(kinds::objBGText);
+  runtime.registerKind<objBGText2>(kinds::objBGText2);
+  for (std::string_view kind : slotEffectKinds()) runtime.registerKind<SlotEffect>(kind);
 
-  const auto kind = [](std::string_view name) { return std::string(name); };
-  runtime.registerKind<objZervSpin>(kind(kinds::objZervSpin));
-  runtime.registerKind<objZervGlow>(kind(kinds::objZervGlow));
-  runtime.registerKind<objBlueChar>(kind(kinds::objBlueChar));
-  runtime.registerKind<objAuraImg>(kind(kinds::objAuraImg));
-  runtime.registerKind<objAuraImg2>(kind(kinds::objAuraImg2));
-  runtime.registerKind(kind(kinds::objZVLightning),
-                       [] { return std::make_unique<LightningEffect>(2); });
-  runtime.registerKind(kind(kinds::objZerv3Lightning),
+  runtime.registerKind<objZervSpin>(kinds::objZervSpin);
+  runtime.registerKind<objZervGlow>(kinds::objZervGlow);
+  runtime.registerKind<objBlueChar>(kinds::objBlueChar);
+  runtime.registerKind<objAuraImg>(kinds::objAuraImg);
+  runtime.registerKind<objAuraImg2>(kinds::objAuraImg2);
+  runtime.registerKind(kinds::objZVLightning, [] { return std::make_unique<LightningEffect>(2); });
+  runtime.registerKind(kinds::objZerv3Lightning,
                        [] { return std::make_unique<LightningEffect>(3); });
-  runtime.registerKind<objPUButton2>(kind(kinds::objPUButton2));
-  runtime.registerKind<objPUButton>(kind(kinds::objPUButton));
-  runtime.registerKind<objSkipButton>(kind(kinds::objSkipButton));
-  runtime.registerKind<objZervText>(kind(kinds::objZervText));
+  runtime.registerKind<objPUButton2>(kinds::objPUButton2);
+  runtime.registerKind<objPUButton>(kinds::objPUButton);
+  runtime.registerKind<objSkipButton>(kinds::objSkipButton);
+  runtime.registerKind<objZervText>(kinds::objZervText);
   registerSequenceKinds(runtime);
   registerSequencePartKinds(runtime);
   registerPictureLayerKinds(runtime);

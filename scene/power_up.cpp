@@ -1,7 +1,6 @@
 #include "scene/power_up.hpp"
 
 #include <cmath>
-#include <string_view>
 
 #include "build_settings.hpp"
 #include "core/depths.hpp"
@@ -9,7 +8,6 @@
 #include "core/roster.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
-#include "platform/log.hpp"
 #include "platform/services.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/sequences.hpp"
@@ -60,11 +58,7 @@ void objPUButton2::onTap() {
       startSequence(r, 3);
       break;
     case 3:
-      if (std::string_view(settings::kProfileUrl).empty()) {
-        logLine("objPUButton2: no profile page address is set");
-      } else {
-        openWebPage(settings::kProfileUrl);
-      }
+      openWebPage(settings::kProfileUrl);
       break;
     default:
       break;

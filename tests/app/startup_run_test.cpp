@@ -6,6 +6,9 @@
 #include <string>
 
 #include "app/main_screen.hpp"
+#include "core/kind_names.hpp"
+#include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
 #include "support/headless_run.hpp"
 
 namespace tv::testing {
@@ -18,8 +21,9 @@ const json& globalsOf(const json& dump) {
 }
 
 TEST(StartupRun, FirstFrameShowsTheFirstPairAndTheInitialState) {
-  const auto run = runHeadless({"0 shot s0.png", "1 dump d1.json"},
-                               {"--frames", "2", "--seed", "3", "--first-pair", "3:7"});
+  const auto run =
+      runHeadless({"0 shot s0.png", "1 dump d1.json"},
+                  {"--screen", "main", "--frames", "2", "--seed", "3", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto dump = run.dump("d1.json");
   ASSERT_TRUE(dump && !dump->is_discarded()) << run.output;
@@ -56,15 +60,15 @@ TEST(StartupRun, FirstFrameShowsTheFirstPairAndTheInitialState) {
   EXPECT_EQ(rows.size(), 105u);
   for (const char* absent : {"23", "89", "98", "136"}) EXPECT_EQ(rows.count(absent), 0u);
 
-  const json* globals = findObject(*dump, "objGLOBALS");
+  const json* globals = findObject(*dump, kinds::objGLOBALS);
   ASSERT_NE(globals, nullptr);
   EXPECT_EQ(globals->at("fields").at("vorn1"), 3);
   EXPECT_EQ(globals->at("fields").at("vorn2"), 7);
-  const json* scene = findObject(*dump, "objBG2");
+  const json* scene = findObject(*dump, kinds::objBG2);
   ASSERT_NE(scene, nullptr);
   EXPECT_FALSE(scene->at("visible").get<bool>());
-  EXPECT_EQ(objectIn(*dump, "objNameTxt").at("depth"), -9499);
-  EXPECT_EQ(countObjects(*dump, "objMakeIcon1"), 1);
+  EXPECT_EQ(objectIn(*dump, kinds::objNameTxt).at("depth"), -9499);
+  EXPECT_EQ(countObjects(*dump, kinds::objMakeIcon1), 1);
 
   // The first drawn frame already shows the picture and the three names.
   const auto shot = readShot(run.workdir / "s0.png");
@@ -87,8 +91,8 @@ TEST(StartupRun, FirstPairOptionNeedsOfferedRowsAndSetsTheStatus) {
     int status;  // -1: the random pair replaced it
   } cases[] = {{"23:7", -1}, {"7:7", 1}, {"19:22", 2}, {"22:19", 0}};
   for (const auto& c : cases) {
-    const auto run =
-        runHeadless({"0 dump d.json"}, {"--frames", "1", "--seed", "11", "--first-pair", c.pair});
+    const auto run = runHeadless({"0 dump d.json"}, {"--screen", "main", "--frames", "1", "--seed",
+                                                     "11", "--first-pair", c.pair});
     ASSERT_EQ(run.status, 0) << c.pair << run.output;
     const auto dump = run.dump("d.json");
     ASSERT_TRUE(dump) << c.pair;
@@ -99,11 +103,11 @@ TEST(StartupRun, FirstPairOptionNeedsOfferedRowsAndSetsTheStatus) {
     }
     EXPECT_EQ(g.at("global.badsprite"), c.status) << c.pair;
     if (c.status > 0) {
-      const json* notice = findObject(*dump, "objBadSprite");
+      const json* notice = findObject(*dump, kinds::objBadSprite);
       ASSERT_NE(notice, nullptr) << c.pair;
       EXPECT_EQ(notice->at("frame"), c.status - 1) << c.pair;
     } else {
-      EXPECT_EQ(countObjects(*dump, "objBadSprite"), 0) << c.pair;
+      EXPECT_EQ(countObjects(*dump, kinds::objBadSprite), 0) << c.pair;
     }
   }
 }
@@ -114,11 +118,11 @@ TEST(StartupRun, QuitPromptTiming) {
   // new one, which ignores the Back at 56.
   const auto run = runHeadless({"10 key back", "24 key back", "30 dump a.json", "55 key back",
                                 "55 dump b.json", "56 key back", "60 dump c.json"},
-                               {"--frames", "61", "--first-pair", "3:7"});
+                               {"--screen", "main", "--frames", "61", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto a = run.dump("a.json");
   ASSERT_TRUE(a);
-  const json* prompt = findObject(*a, "objQuitTXT");
+  const json* prompt = findObject(*a, kinds::objQuitTXT);
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(prompt->at("fields").at("mytext"), "Press \"Back button\" again to quit");
   EXPECT_EQ(prompt->at("fields").at("wait"), 0);
@@ -126,13 +130,13 @@ TEST(StartupRun, QuitPromptTiming) {
   EXPECT_EQ(prompt->at("y"), 280);
   const auto b = run.dump("b.json");
   ASSERT_TRUE(b);
-  EXPECT_EQ(countObjects(*b, "objQuitTXT"), 1);
-  EXPECT_NE(objectIn(*b, "objQuitTXT").at("id"), prompt->at("id"));
+  EXPECT_EQ(countObjects(*b, kinds::objQuitTXT), 1);
+  EXPECT_NE(objectIn(*b, kinds::objQuitTXT).at("id"), prompt->at("id"));
   EXPECT_TRUE(run.dump("c.json"));
 
   // A Back 15 frames after the prompt ends the program in that frame.
   const auto quit = runHeadless({"10 key back", "25 key back", "26 dump late.json"},
-                                {"--frames", "40", "--first-pair", "3:7"});
+                                {"--screen", "main", "--frames", "40", "--first-pair", "3:7"});
   EXPECT_EQ(quit.status, 0) << quit.output;
   EXPECT_FALSE(quit.dump("late.json"));
 }
@@ -140,42 +144,43 @@ TEST(StartupRun, QuitPromptTiming) {
 TEST(StartupRun, BackThatClosesAListShowsNoPrompt) {
   // Find the left picker, open its list with a tap, then press Back while the
   // list is open: the start-up object sees the dimming layer first.
-  const auto probe = runHeadless({"0 dump p.json"}, {"--frames", "1", "--first-pair", "3:7"});
+  const auto probe =
+      runHeadless({"0 dump p.json"}, {"--screen", "main", "--frames", "1", "--first-pair", "3:7"});
   const auto p = probe.dump("p.json");
   ASSERT_TRUE(p);
-  const json* picker = findObject(*p, "objPart2");
+  const json* picker = findObject(*p, kinds::objPart2);
   if (picker == nullptr || picker->at("bbox").is_null()) GTEST_SKIP() << "no left picker yet";
   const json& box = picker->at("bbox");
   const int tx = (box.at(0).get<int>() + box.at(2).get<int>()) / 2;
   const int ty = (box.at(1).get<int>() + box.at(3).get<int>()) / 2;
   const std::string tap = "10 tap " + std::to_string(tx) + " " + std::to_string(ty);
   const auto run = runHeadless({tap, "19 dump open.json", "20 key back", "21 dump after.json"},
-                               {"--frames", "22", "--first-pair", "3:7"});
+                               {"--screen", "main", "--frames", "22", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto open = run.dump("open.json"), after = run.dump("after.json");
   ASSERT_TRUE(open && after);
-  ASSERT_EQ(countObjects(*open, "objOverlay"), 1);
-  EXPECT_EQ(countObjects(*after, "objQuitTXT"), 0);
-  EXPECT_EQ(countObjects(*after, "objOverlay"), 0);
+  ASSERT_EQ(countObjects(*open, kinds::objOverlay), 1);
+  EXPECT_EQ(countObjects(*after, kinds::objQuitTXT), 0);
+  EXPECT_EQ(countObjects(*after, kinds::objOverlay), 0);
 }
 
 TEST(StartupRun, DeveloperKeys) {
   const auto run = runHeadless(
       {"3 key 1", "4 key 1", "4 dump k4.json", "5 dump k5.json", "7 dump k7.json", "8 key space",
        "8 dump k8.json", "9 key z", "9 dump z9.json", "10 dump z10.json"},
-      {"--frames", "11", "--first-pair", "3:7"});
+      {"--screen", "main", "--frames", "11", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto k4 = run.dump("k4.json"), k5 = run.dump("k5.json");
   ASSERT_TRUE(k4 && k5);
   // A background key pressed twice leaves one shown scene with its image,
   // laid out one frame after the second press.
-  ASSERT_EQ(countObjects(*k4, "objBG2"), 1);
-  const json* scene = findObject(*k5, "objBG2");
+  ASSERT_EQ(countObjects(*k4, kinds::objBG2), 1);
+  const json* scene = findObject(*k5, kinds::objBG2);
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->at("visible").get<bool>());
   EXPECT_EQ(scene->at("sprite"), "sprBackTM1");
   if (scene->at("fields").contains("layouts")) {
-    EXPECT_EQ(objectIn(*k4, "objBG2").at("fields").at("layouts"), 0);
+    EXPECT_EQ(objectIn(*k4, kinds::objBG2).at("fields").at("layouts"), 0);
     EXPECT_EQ(scene->at("fields").at("layouts"), 1);
   }
 
@@ -183,10 +188,12 @@ TEST(StartupRun, DeveloperKeys) {
   // the glow move to the centre of the picture, drawn at twice the art's size.
   const auto k7 = run.dump("k7.json"), k8 = run.dump("k8.json");
   ASSERT_TRUE(k7 && k8);
-  const json* composer = findObject(*k8, "objFinalSprite");
+  const json* composer = findObject(*k8, kinds::objFinalSprite);
   ASSERT_NE(composer, nullptr);
-  const std::pair<const char*, double> reveal[] = {
-      {"objZervSpin", 256}, {"objZervGlow", 256}, {"objBlueChar", 0}, {"objBlueCharCover", 0}};
+  const std::pair<std::string_view, double> reveal[] = {{kinds::objZervSpin, 256},
+                                                        {kinds::objZervGlow, 256},
+                                                        {kinds::objBlueChar, 0},
+                                                        {kinds::objBlueCharCover, 0}};
   for (const auto& [kind, offset] : reveal) {
     EXPECT_EQ(countObjects(*k8, kind), countObjects(*k7, kind) + 1) << kind;
     const json* newest = nullptr;
@@ -202,18 +209,18 @@ TEST(StartupRun, DeveloperKeys) {
   const auto z10 = run.dump("z10.json");
   ASSERT_TRUE(z10);
   EXPECT_EQ(globalsOf(*z10).at("global.count4ad"), 1001);
-  EXPECT_EQ(countObjects(*z10, "objGLOBALS"), 1);
-  EXPECT_EQ(countObjects(*z10, "objBG2"), 1);
-  EXPECT_FALSE(objectIn(*z10, "objBG2").at("visible").get<bool>());
+  EXPECT_EQ(countObjects(*z10, kinds::objGLOBALS), 1);
+  EXPECT_EQ(countObjects(*z10, kinds::objBG2), 1);
+  EXPECT_FALSE(objectIn(*z10, kinds::objBG2).at("visible").get<bool>());
 }
 
 TEST(StartupRun, ListRowsAndLetterButtonsSleepFromFrameFive) {
-  const auto run =
-      runHeadless({"4 dump f4.json", "5 dump f5.json"}, {"--frames", "6", "--first-pair", "3:7"});
+  const auto run = runHeadless({"4 dump f4.json", "5 dump f5.json"},
+                               {"--screen", "main", "--frames", "6", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto f4 = run.dump("f4.json"), f5 = run.dump("f5.json");
   ASSERT_TRUE(f4 && f5);
-  for (const char* kind : {"objScrollBar", "objScrollBarR", "objABCButton"}) {
+  for (std::string_view kind : {kinds::objScrollBar, kinds::objScrollBarR, kinds::objABCButton}) {
     for (const auto& o : f4->at("objects")) {
       if (o.at("kind") == kind) {
         EXPECT_FALSE(o.at("asleep").get<bool>()) << kind;

@@ -49,16 +49,17 @@ struct RunFile {
 };
 
 // Runs the program with --headless --workdir (a fresh folder holding `files`)
-// and the given script lines and extra options.
+// and the given script lines and extra options. The program starts on its
+// start-up screen unless the options hold `--screen main`.
 HeadlessRun runHeadless(const std::vector<std::string>& script,
                         const std::vector<std::string>& options,
                         const std::vector<RunFile>& files = {});
 
 // The first object of `kind` in a dump, or null.
-const nlohmann::json* findObject(const nlohmann::json& dump, const std::string& kind);
+const nlohmann::json* findObject(const nlohmann::json& dump, std::string_view kind);
 // The nth object of `kind` in a dump; throws (failing the test) when there is none.
-const nlohmann::json& objectIn(const nlohmann::json& dump, const std::string& kind, int nth = 0);
-int countObjects(const nlohmann::json& dump, const std::string& kind);
+const nlohmann::json& objectIn(const nlohmann::json& dump, std::string_view kind, int nth = 0);
+int countObjects(const nlohmann::json& dump, std::string_view kind);
 
 // A fixture of one run at a time: files for its working folder, the run, and
 // what it printed and left behind.
@@ -66,8 +67,8 @@ class ProgramRunTest : public ::testing::Test {
  protected:
   // Writes a file into the working folder of the next run.
   void write(const std::string& name, const std::string& contents);
-  // Runs `script` (whole lines) for `frames` frames from the first pair `pair`
-  // ("L:R") with `seed`; the program's exit status.
+  // Runs `script` (whole lines) on the main screen for `frames` frames from the
+  // first pair `pair` ("L:R") with `seed`; the program's exit status.
   int start(const std::string& script, int frames, const std::string& pair, int seed);
   std::string output() const;
   // A file of the last run's working folder ("" when missing).
