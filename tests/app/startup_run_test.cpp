@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/main_screen.hpp"
+#include "content/roster_data.hpp"
 #include "core/kind_names.hpp"
+#include "core/roster.hpp"
 #include "scene/kind_names.hpp"
 #include "selection/kind_names.hpp"
 #include "support/headless_run.hpp"
@@ -21,8 +23,9 @@ const json& globalsOf(const json& dump) {
 }
 
 TEST(StartupRun, FirstFrameShowsTheFirstPairAndTheInitialState) {
-  const auto run = runHeadless({"0 shot s0.png", "1 dump d1.json"},
-                               {"--screen", "main", "--frames", "2", "--seed", "3", "--first-pair", "3:7"});
+  const auto run =
+      runHeadless({"0 shot s0.png", "1 dump d1.json"},
+                  {"--screen", "main", "--frames", "2", "--seed", "3", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto dump = run.dump("d1.json");
   ASSERT_TRUE(dump && !dump->is_discarded()) << run.output;
@@ -58,6 +61,21 @@ TEST(StartupRun, FirstFrameShowsTheFirstPairAndTheInitialState) {
   EXPECT_EQ(rows.size(), 105u);
   for (const char* absent : {"23", "89", "98", "136"}) EXPECT_EQ(rows.count(absent), 0u);
 
+  // The roster tables cell by cell, as the loaders wrote them.
+  const json& vrn = g.at("global.vrn");
+  const json& cape = g.at("global.cape");
+  ASSERT_EQ(vrn.size(), 137u);
+  ASSERT_EQ(cape.size(), 137u);
+  for (int row : {1, 31, 100}) {
+    const auto& c = content::kCharacters[row];
+    const json& cells = vrn.at(static_cast<std::size_t>(row));
+    EXPECT_EQ(cells.at(vrncol::kName), c.displayName) << row;
+    EXPECT_EQ(cells.at(vrncol::kHead + 2), c.head[2]) << row;
+    EXPECT_EQ(cells.at(vrncol::kCape + 3), c.cape[3]) << row;
+    EXPECT_EQ(cells.at(vrncol::kPalette), c.palette) << row;
+    EXPECT_EQ(cape.at(static_cast<std::size_t>(row)), json(c.body)) << row;
+  }
+
   const json* globals = findObject(*dump, kinds::objGLOBALS);
   ASSERT_NE(globals, nullptr);
   EXPECT_EQ(globals->at("fields").at("vorn1"), 3);
@@ -89,8 +107,8 @@ TEST(StartupRun, FirstPairOptionNeedsOfferedRowsAndSetsTheStatus) {
     int status;  // -1: the random pair replaced it
   } cases[] = {{"23:7", -1}, {"7:7", 1}, {"19:22", 2}, {"22:19", 0}};
   for (const auto& c : cases) {
-    const auto run =
-        runHeadless({"0 dump d.json"}, {"--screen", "main", "--frames", "1", "--seed", "11", "--first-pair", c.pair});
+    const auto run = runHeadless({"0 dump d.json"}, {"--screen", "main", "--frames", "1", "--seed",
+                                                     "11", "--first-pair", c.pair});
     ASSERT_EQ(run.status, 0) << c.pair << run.output;
     const auto dump = run.dump("d.json");
     ASSERT_TRUE(dump) << c.pair;
@@ -142,7 +160,8 @@ TEST(StartupRun, QuitPromptTiming) {
 TEST(StartupRun, BackThatClosesAListShowsNoPrompt) {
   // Find the left picker, open its list with a tap, then press Back while the
   // list is open: the start-up object sees the dimming layer first.
-  const auto probe = runHeadless({"0 dump p.json"}, {"--screen", "main", "--frames", "1", "--first-pair", "3:7"});
+  const auto probe =
+      runHeadless({"0 dump p.json"}, {"--screen", "main", "--frames", "1", "--first-pair", "3:7"});
   const auto p = probe.dump("p.json");
   ASSERT_TRUE(p);
   const json* picker = findObject(*p, kinds::objPart2);
@@ -208,8 +227,8 @@ TEST(StartupRun, DeveloperKeys) {
 }
 
 TEST(StartupRun, ListRowsAndLetterButtonsSleepFromFrameFive) {
-  const auto run =
-      runHeadless({"4 dump f4.json", "5 dump f5.json"}, {"--screen", "main", "--frames", "6", "--first-pair", "3:7"});
+  const auto run = runHeadless({"4 dump f4.json", "5 dump f5.json"},
+                               {"--screen", "main", "--frames", "6", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto f4 = run.dump("f4.json"), f5 = run.dump("f5.json");
   ASSERT_TRUE(f4 && f5);
