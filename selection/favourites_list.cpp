@@ -55,6 +55,7 @@ void objFavScroll::onCreate() {
     auto* row = r.create<objScrollBarFav>(kinds::objScrollBarFav, x, y + kFavRowPitch * (rows + 1));
     if (!row) continue;
     ++rows;
+    row->madeBy = id();
     row->posnum = rows;
     row->vrnnum1 = record.left;
     row->vrnnum2 = record.right;
@@ -134,25 +135,33 @@ void objScrollBarFav::onAlarm(int index) {
 
 void objScrollBarFav::onEndStep() {
   Runtime& r = runtime();
-  const Object* list = r.first(kinds::objFavScroll);
+  const Object* list = r.find(madeBy);
+  if (!list) list = r.first(kinds::objFavScroll);
   if (!list) return;
   const double width = imageWidth(sprite);
   y = list->y + kFavRowPitch * posnum;
   x = list->x - width / 2;
+  // Rows well outside the screen, with their caption and badges, are not
+  // drawn: with many favourites almost all of them are.
+  const bool seen = y > -kFavSeenMargin && y < r.roomHeight() + kFavSeenMargin;
+  visible = seen;
   if (auto* text = r.find<objBarText>(caption)) {
     text->x = x + width / 2;
     text->y = y;
     text->mytext = mytext;
+    text->visible = seen;
   }
   if (Object* b = r.find(badgeLeft)) {
     b->x = x;
     b->y = y;
     b->image_index = transformable1 == 1 ? 1 : 0;
+    b->visible = seen;
   }
   if (Object* b = r.find(badgeRight)) {
     b->x = x + width - 50;
     b->y = y;
     b->image_index = transformable2 == 1 ? 1 : 0;
+    b->visible = seen;
   }
 }
 

@@ -14,6 +14,8 @@ namespace tv {
 
 // Distance between two favourites rows.
 constexpr double kFavRowPitch = 54;
+// A row this far above or below the screen, and what it carries, is not seen.
+constexpr double kFavSeenMargin = 2 * kFavRowPitch;
 // Drawing depths, all in front of the modal dimming layer.
 constexpr int kFavListDepth = -2600;
 constexpr int kFavRowDepth = -2700;
@@ -45,6 +47,7 @@ class objScrollBarFav : public Object {
   int vrnnum1 = 0, vrnnum2 = 0;  // left and right row
   std::string mytext;
   int transformable1 = 0, transformable2 = 0;  // of the left and the right row
+  Handle madeBy = kNoone;                      // the list that made it
   Handle caption = kNoone;
   Handle badgeLeft = kNoone, badgeRight = kNoone;
 
