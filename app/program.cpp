@@ -1,5 +1,6 @@
 #include "app/program.hpp"
 
+#include <build_settings.hpp>
 #include <string_view>
 
 #include "app/main_screen.hpp"
@@ -11,6 +12,7 @@
 #include "scene/kinds.hpp"
 #include "selection/kinds.hpp"
 #include "share/kinds.hpp"
+#include "tools/kinds.hpp"
 
 namespace tv {
 
@@ -22,8 +24,11 @@ void setupProgram(Runtime& runtime) {
   setSceneReplacer(
       [](Runtime& r, std::string_view background) { replaceBackgroundScene(r, background, true); });
 
-  runtime.addScreen(mainScreen());
+  registerToolKinds(runtime);
+  const Screen main = mainScreen();
+  runtime.addScreen(main);
   runtime.addScreen(menuScreen());
+  if (settings::kDevTools) addToolScreens(runtime, main);
 }
 
 }  // namespace tv

@@ -103,6 +103,7 @@ void writeGlobals(FieldWriter& out) {
 
   out.field("global.ccolor", g.ccolor);
   out.field("global.asize", g.asize);
+  out.field("global.skipit", g.skipit);
   const struct {
     const char* name;
     int p1, p2, zerv;
@@ -127,6 +128,8 @@ void writeGlobals(FieldWriter& out) {
   out.field("global.speedR", g.speedR);
   out.field("global.speedF", g.speedF);
   out.field("global.speedBG", g.speedBG);
+  out.field("global.in", g.in);
+  out.field("global.capswitch", g.capswitch);
 }
 
 void resetGlobals() {

@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "build_settings.hpp"
+#include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/services.hpp"
 #include "selection/picks.hpp"
 #include "share/kind_names.hpp"
-#include "share/share_depths.hpp"
 
 namespace tv {
 

@@ -1,5 +1,6 @@
 #include "share/save_objects.hpp"
 
+#include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
@@ -9,7 +10,6 @@
 #include "share/kind_names.hpp"
 #include "share/picture_store.hpp"
 #include "share/save_popup.hpp"
-#include "share/share_depths.hpp"
 
 namespace tv {
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
@@ -20,7 +21,6 @@
 #include "share/kind_names.hpp"
 #include "share/picture_store.hpp"
 #include "share/save_objects.hpp"
-#include "share/share_depths.hpp"
 
 namespace tv {
 
