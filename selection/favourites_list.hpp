@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/runtime.hpp"
 #include "selection/drag_list.hpp"
@@ -32,6 +33,16 @@ class objFavScroll : public Object {
   void dumpFields(FieldWriter& w) const override;
 
   DragList drag;
+
+ private:
+  // Keeps only the rows near the screen awake, so that a frame costs the
+  // same however many favourites there are.
+  void restRows();
+  std::vector<Handle> rows_;  // by place in the list
+  bool resting_ = false;      // rows out of sight sleep (once their flags are set)
+  int awakeFirst_ = 0, awakeLast_ = -1;
+  double placedY_ = 0;             // the list's y when the sleeping rows were placed
+  std::vector<Handle> stillBusy_;  // out of sight, but waiting for an alarm
 };
 
 class objScrollBarFav : public Object {
@@ -42,6 +53,9 @@ class objScrollBarFav : public Object {
   void onTap() override;
   void onDestroy() override;
   void dumpFields(FieldWriter& w) const override;
+  // Puts the row with its caption and badges to sleep, or wakes them.
+  void setAsleepWithParts(bool asleep);
+  bool busy() const { return alarm[0] >= 0 || alarm[1] >= 0; }
 
   int posnum = 0;
   int vrnnum1 = 0, vrnnum2 = 0;  // left and right row
