@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
@@ -278,6 +279,44 @@ TEST_F(Favourites, ManyFavouritesDrawOnlyTheRowsInSight) {
   EXPECT_EQ(global.currenp1, left);
   EXPECT_EQ(global.currenp2, right);
   EXPECT_EQ(r.count("objScrollBarFav"), 0);
+}
+
+// The rows not drawn would have left no pixel: the screen is the same as
+// with every row, caption and badge placed and drawn.
+TEST_F(Favourites, RowsOutOfSightLeaveThePictureAsItWas) {
+  std::string contents = "[fav]\n";
+  for (int k = 1; k <= 120; ++k)
+    contents += "num" + std::to_string(k) + "=" + std::to_string(offeredRow(k % 100)) + "@" +
+                std::to_string(offeredRow(k / 10)) + "@on\n";
+  writeFile("savedata2.ini", contents);
+  m.settle();
+  m.tap(kStarGet);
+  m.run(3);
+  m.move(384, 1200);
+  m.press();
+  m.run();
+  m.move(384, 1200 - 54 * 41 - 20);  // rows cut by both edges of the screen
+  m.run(40);
+  m.drawing = true;
+  m.run();
+  Graphics& g = testGraphics();
+  const std::vector<Rgba> shown = g.readRegion(nullptr, 0, 0, 768, 1280);
+  Runtime& r = m.runtime();
+  for (Object* o : r.all("objScrollBarFav")) {
+    auto& row = dynamic_cast<objScrollBarFav&>(*o);
+    row.setAsleepWithParts(false);
+    row.onEndStep();
+    for (Handle h : {row.caption, row.badgeLeft, row.badgeRight}) r.find(h)->visible = true;
+    row.visible = true;
+  }
+  r.drawFrame();
+  const std::vector<Rgba> everything = g.readRegion(nullptr, 0, 0, 768, 1280);
+  ASSERT_EQ(shown.size(), everything.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    differing += shown[i].r != everything[i].r || shown[i].g != everything[i].g ||
+                 shown[i].b != everything[i].b || shown[i].a != everything[i].a;
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Favourites, NoFavouritesShowsTheNoticeFor45Frames) {
