@@ -1,5 +1,9 @@
 #include "app/main_screen.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
 #include "scene/kind_names.hpp"
@@ -8,13 +12,17 @@
 
 namespace tv {
 
+namespace {
+constexpr std::string_view kBuiltLater[] = {kinds::objPUButton2};
+}  // namespace
+
 // Placed in this order. The scene copies, the power-up button and the star
 // exist before the start-up object (the scene's creation moves the copies, the
 // first pair change notifies the button and the star); the lists and the
 // letter builder come after it, as they read the offered list. The picture
 // covers x 128 to 640, y 256 to 768; the fused name stands under it, the picked
 // names above it; the pickers stay below the letter columns (y 340 to 1110).
-Screen mainScreen() {
+Screen mainScreen(const Runtime& runtime) {
   Screen screen;
   screen.name = "main";
   screen.width = 768;
@@ -25,12 +33,7 @@ Screen mainScreen() {
       {kinds::Logo, 16, 16, {}},
       {kinds::objFinalSprite0, 0, 0, {}},
       {kinds::objFinalSprite2, 0, 0, {}},
-      // The watermark logo: hidden; the scene layout sets its y.
-      {kinds::objLogoS, 536, 820,
-       [](Object& o) {
-         o.sprite = coreArt("sprLogoS");
-         o.visible = false;
-       }},
+      {kinds::objLogoS, 536, 820, {}},
       // Buttons stand outside the scene band (y 304 to 880), which covers
       // whatever lies behind its frames and covers.
       {kinds::objPUButton2, 704, 950, {}},
@@ -54,6 +57,11 @@ Screen mainScreen() {
       {kinds::objRandomLR, 396, 1010, {}},
       {kinds::objRandomR, 504, 1010, {}},
   };
+  // Kinds built later than this screen stand on it once they are registered.
+  std::erase_if(screen.placements, [&](const Placement& p) {
+    return std::ranges::find(kBuiltLater, p.kind) != std::end(kBuiltLater) &&
+           !runtime.isRegistered(p.kind);
+  });
   return screen;
 }
 

@@ -19,7 +19,7 @@ void setupProgram(Runtime& runtime) {
   setSceneReplacer(
       [](Runtime& r, std::string_view background) { replaceBackgroundScene(r, background, true); });
 
-  runtime.addScreen(mainScreen());
+  runtime.addScreen(mainScreen(runtime));
 }
 
 }  // namespace tv
