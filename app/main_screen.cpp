@@ -1,5 +1,7 @@
 #include "app/main_screen.hpp"
 
+#include <build_settings.hpp>
+
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -9,6 +11,8 @@
 #include "scene/kind_names.hpp"
 #include "scene/scene_copies.hpp"
 #include "selection/kind_names.hpp"
+#include "share/kind_names.hpp"
+#include "tools/kind_names.hpp"
 
 namespace tv {
 
@@ -39,6 +43,8 @@ Screen mainScreen(const Runtime& runtime) {
       {kinds::objPUButton2, 704, 950, {}},
       {kinds::objStar, 620, 104, {}},
       {kinds::objStarGet, 716, 104, {}},
+      // The link button between the large logo and the star.
+      {kinds::objTwitteButton, 458, 62, {}},
       // Migrates older favourites before the first pair change refreshes the star.
       {kinds::objUpdateFavs, 0, 0, {}},
       {kinds::objGLOBALS, 0, 0, {}},
@@ -57,6 +63,8 @@ Screen mainScreen(const Runtime& runtime) {
       {kinds::objRandomLR, 396, 1010, {}},
       {kinds::objRandomR, 504, 1010, {}},
   };
+  // The way to the tool screens, in builds with the developer tools.
+  if (settings::kDevTools) screen.placements.push_back({kinds::objNextRoom, 0, 0, {}});
   // Kinds built later than this screen stand on it once they are registered.
   std::erase_if(screen.placements, [&](const Placement& p) {
     return std::ranges::find(kBuiltLater, p.kind) != std::end(kBuiltLater) &&
