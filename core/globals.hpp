@@ -33,6 +33,8 @@ class Table {
   void set(int row, int column, double value);
   void set(int row, int column, std::string_view value);
   int rows() const { return static_cast<int>(cells_.size()); }
+  // Written width of a row (0 outside the table).
+  int columns(int row) const;
   void clear() { cells_.clear(); }
 
  private:
@@ -69,6 +71,7 @@ struct Globals {
   // Effects and history slots.
   double ccolor = 0;
   double asize = 0;
+  int skipit = 0;  // the running sequence is being skipped
   int FS0_p1 = 0, FS0_p2 = 0, FS0_zerv = 0;
   int FS2_p1 = 0, FS2_p2 = 0, FS2_zerv = 0;
   int FS3_p1 = 0, FS3_p2 = 0, FS3_zerv = 0;

@@ -20,10 +20,13 @@ std::map<std::string, int> countsByKind(const Runtime& runtime) {
 TEST(ObjectCount, AThousandPairChangesKeepTheObjectListFlat) {
   MainRun m(3, 7, 5);
   m.run(20);
+  m.settle();
   const auto before = countsByKind(m.runtime());
   const int ads = global.count4ad;
-  for (int i = 0; i < 1000; ++i) m.tap(i % 2 == 0 ? kRandomLR : kSwap);
-  m.run(30);
+  for (int i = 0; i < 1000; ++i) {
+    m.tap(i % 2 == 0 ? kRandomLR : kSwap);
+    m.settle();  // the reveal holds the buttons
+  }
   EXPECT_EQ(global.count4ad - ads, 1000) << "every tap changed the pair";
   EXPECT_EQ(countsByKind(m.runtime()), before);
 }

@@ -40,7 +40,10 @@ MainRun::MainRun(int left, int right, unsigned long long seed) {
   registerPlainKinds(*runtime_,
                      {kinds::objDarkOverlay, kinds::objDarkOverlayQ, kinds::objBGSelect});
   runtime_->startScreen("main");
-  if (left > 0 && right > 0) applyPair(left, right);
+  if (left > 0 && right > 0) {
+    applyPair(left, right);
+    settle();
+  }
 }
 
 void MainRun::applyPair(int left, int right) {
