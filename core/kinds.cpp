@@ -24,7 +24,6 @@ void registerCoreKinds(Runtime& runtime) {
   runtime.registerKind(kinds::objPNameL, [] { return std::make_unique<objPName>(false); });
   runtime.registerKind(kinds::objPNameR, [] { return std::make_unique<objPName>(true); });
   runtime.registerKind<Logo>(kinds::Logo);
-  runtime.registerKind<objLogoS>(kinds::objLogoS);
   registerComposerKinds(runtime);
 }
 

@@ -147,9 +147,4 @@ void Logo::onCreate() {
   image_speed = 0;
 }
 
-void objLogoS::onCreate() {
-  sprite = coreArt("sprLogoS");
-  visible = false;
-}
-
 }  // namespace tv

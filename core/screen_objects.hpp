@@ -91,10 +91,4 @@ class Logo : public Object {
   void onCreate() override;
 };
 
-// The watermark logo: hidden; the scene layout sets its y.
-class objLogoS : public Object {
- public:
-  void onCreate() override;
-};
-
 }  // namespace tv

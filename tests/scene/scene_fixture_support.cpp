@@ -1,10 +1,10 @@
 #include <stdexcept>
 
 #include "core/kind_names.hpp"
-#include "core/screen_objects.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/kinds.hpp"
 #include "scene/scene_fixture.hpp"
+#include "share/save_objects.hpp"
 #include "support/unregistered_kinds.hpp"
 
 namespace tv::testing {
