@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/ad_screens.hpp"
 #include "app/main_screen.hpp"
 #include "core/kinds.hpp"
 #include "core/startup.hpp"
@@ -9,6 +10,7 @@
 #include "scene/background_scene.hpp"
 #include "scene/kinds.hpp"
 #include "selection/kinds.hpp"
+#include "share/kinds.hpp"
 
 namespace tv {
 
@@ -16,10 +18,15 @@ void setupProgram(Runtime& runtime) {
   registerCoreKinds(runtime);
   registerSelectionKinds(runtime);
   registerSceneKinds(runtime);
+  registerShareKinds(runtime);
   setSceneReplacer(
       [](Runtime& r, std::string_view background) { replaceBackgroundScene(r, background, true); });
 
+  // The start-up screen hands over to the next screen, the main screen. The
+  // advert screen is reached only by name.
+  runtime.addScreen(startUpScreen());
   runtime.addScreen(mainScreen());
+  runtime.addScreen(adsScreen());
 }
 
 }  // namespace tv

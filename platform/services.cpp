@@ -55,8 +55,12 @@ ServiceState& state() {
   return s;
 }
 
+// Every call is an event of the dump and a line of the diagnostic log.
 void record(std::string service, std::string call, std::vector<std::string> args = {}) {
   ServiceState& s = state();
+  std::string line = "[" + service + "] " + call;
+  for (const std::string& arg : args) line += " " + arg;
+  logLine(line);
   s.events.push_back({s.frame, std::move(service), std::move(call), std::move(args)});
 }
 

@@ -1,5 +1,6 @@
 // Outside services of the phone: advertising, the platform banner, sharing,
-// analytics and web pages. The desktop stand-ins record every call as an event.
+// analytics and web pages. The desktop stand-ins draw and open nothing (web
+// pages only when enabled): every call is an event and a diagnostic log line.
 #pragma once
 
 #include <string>
@@ -37,7 +38,7 @@ void adsAddBanner(std::string_view adUnit, int type, double x, double y);
 double adsBannerWidth();  // 0 before a banner is added
 double adsBannerHeight();
 void adsMoveBanner(double x, double y);
-void adsTick();  // once per frame: counts load progress
+void adsTick();  // at the end of each frame: counts load progress
 
 // Platform banner.
 void bannerEnable(int banner, double x, double y);

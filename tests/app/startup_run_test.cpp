@@ -18,8 +18,9 @@ const json& globalsOf(const json& dump) {
 }
 
 TEST(StartupRun, FirstFrameShowsTheFirstPairAndTheInitialState) {
-  const auto run = runHeadless({"0 shot s0.png", "1 dump d1.json"},
-                               {"--screen", "main", "--frames", "2", "--seed", "3", "--first-pair", "3:7"});
+  const auto run =
+      runHeadless({"0 shot s0.png", "1 dump d1.json"},
+                  {"--screen", "main", "--frames", "2", "--seed", "3", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto dump = run.dump("d1.json");
   ASSERT_TRUE(dump && !dump->is_discarded()) << run.output;
@@ -86,8 +87,8 @@ TEST(StartupRun, FirstPairOptionNeedsOfferedRowsAndSetsTheStatus) {
     int status;  // -1: the random pair replaced it
   } cases[] = {{"23:7", -1}, {"7:7", 1}, {"19:22", 2}, {"22:19", 0}};
   for (const auto& c : cases) {
-    const auto run =
-        runHeadless({"0 dump d.json"}, {"--screen", "main", "--frames", "1", "--seed", "11", "--first-pair", c.pair});
+    const auto run = runHeadless({"0 dump d.json"}, {"--screen", "main", "--frames", "1", "--seed",
+                                                     "11", "--first-pair", c.pair});
     ASSERT_EQ(run.status, 0) << c.pair << run.output;
     const auto dump = run.dump("d.json");
     ASSERT_TRUE(dump) << c.pair;
@@ -139,7 +140,8 @@ TEST(StartupRun, QuitPromptTiming) {
 TEST(StartupRun, BackThatClosesAListShowsNoPrompt) {
   // Find the left picker, open its list with a tap, then press Back while the
   // list is open: the start-up object sees the dimming layer first.
-  const auto probe = runHeadless({"0 dump p.json"}, {"--screen", "main", "--frames", "1", "--first-pair", "3:7"});
+  const auto probe =
+      runHeadless({"0 dump p.json"}, {"--screen", "main", "--frames", "1", "--first-pair", "3:7"});
   const auto p = probe.dump("p.json");
   ASSERT_TRUE(p);
   const json* picker = findObject(*p, "objPart2");
@@ -194,18 +196,19 @@ TEST(StartupRun, DeveloperKeys) {
     EXPECT_EQ(newest->at("y"), composer->at("y")) << kind;
   }
 
-  // Z restarts the program from its first screen: everything is built again.
+  // Z restarts the program from its first screen, the start-up screen, with
+  // nothing of the main screen left.
   const auto z10 = run.dump("z10.json");
   ASSERT_TRUE(z10);
-  EXPECT_EQ(globalsOf(*z10).at("global.count4ad"), 1001);
-  EXPECT_EQ(countObjects(*z10, "objGLOBALS"), 1);
-  EXPECT_EQ(countObjects(*z10, "objBG2"), 1);
-  EXPECT_FALSE(objectIn(*z10, "objBG2").at("visible").get<bool>());
+  EXPECT_EQ(z10->at("screen"), "startup");
+  EXPECT_EQ(countObjects(*z10, "objGLOBALS"), 0);
+  EXPECT_EQ(countObjects(*z10, "objBG2"), 0);
+  EXPECT_EQ(countObjects(*z10, "objStartUpAd"), 1);
 }
 
 TEST(StartupRun, ListRowsAndLetterButtonsSleepFromFrameFive) {
-  const auto run =
-      runHeadless({"4 dump f4.json", "5 dump f5.json"}, {"--screen", "main", "--frames", "6", "--first-pair", "3:7"});
+  const auto run = runHeadless({"4 dump f4.json", "5 dump f5.json"},
+                               {"--screen", "main", "--frames", "6", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto f4 = run.dump("f4.json"), f5 = run.dump("f5.json");
   ASSERT_TRUE(f4 && f5);

@@ -1,0 +1,22 @@
+// Names of the object kinds of this folder.
+#pragma once
+
+#include <string_view>
+
+namespace tv::kinds {
+
+// Adverts: the start-up screen, the pacer, the banner object, the variants.
+inline constexpr std::string_view objStartUpAd = "objStartUpAd";
+inline constexpr std::string_view objIngameSplash2 = "objIngameSplash2";
+inline constexpr std::string_view obj_BannerAd = "obj_BannerAd";
+inline constexpr std::string_view obj_LoadAds = "obj_LoadAds";
+inline constexpr std::string_view obj_LoadAds_newOLD = "obj_LoadAds_newOLD";
+inline constexpr std::string_view objIngameSplash = "objIngameSplash";
+inline constexpr std::string_view objIngameSplashOLD = "objIngameSplashOLD";
+inline constexpr std::string_view objSplashTest = "objSplashTest";
+inline constexpr std::string_view object78 = "object78";
+inline constexpr std::string_view object80 = "object80";
+// The test particle of the debug readouts, made by objSplashTest when registered.
+inline constexpr std::string_view object7 = "object7";
+
+}  // namespace tv::kinds
