@@ -1,6 +1,10 @@
 #include "app/program.hpp"
+#include "platform/desktop_services.hpp"
 #include "platform/shell.hpp"
 
 int main(int argc, char** argv) {
-  return tv::runShell(argc, argv, tv::ShellSetup{&tv::setupProgram});
+  tv::ShellSetup setup;
+  setup.setup = &tv::setupProgram;
+  setup.services = [] { return std::make_unique<tv::DesktopServices>(); };
+  return tv::runShell(argc, argv, setup);
 }

@@ -4,6 +4,7 @@
 
 #include "app/ad_screens.hpp"
 #include "app/main_screen.hpp"
+#include "app/menu_screen.hpp"
 #include "core/kinds.hpp"
 #include "core/startup.hpp"
 #include "platform/runtime.hpp"
@@ -23,9 +24,10 @@ void setupProgram(Runtime& runtime) {
       [](Runtime& r, std::string_view background) { replaceBackgroundScene(r, background, true); });
 
   // The start-up screen hands over to the next screen, the main screen. The
-  // advert screen is reached only by name.
+  // menu and advert screens are reached by name.
   runtime.addScreen(startUpScreen());
   runtime.addScreen(mainScreen());
+  runtime.addScreen(menuScreen());
   runtime.addScreen(adsScreen());
 }
 

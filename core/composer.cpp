@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "core/composer_earlier.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/placement.hpp"
 #include "core/roster.hpp"
+#include "core/rules/drawing_order.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
+#include "scene/kind_names.hpp"
 
 // [SECTION] Art of the composition
-// [SECTION] Layer tables
 // [SECTION] Layered drawing
 // [SECTION] Rebuild: proxies, bars, reveal
 // [SECTION] Kinds
@@ -83,245 +86,7 @@ void dumpCompositionState(const CompositionState& s, FieldWriter& out) {
 
 namespace {
 
-// [SECTION] Layer tables ------------------------------------------------------
-
-// Where a layer is drawn: the right character's frame at the position, the
-// left character's frame at one of its placements, the right's frame at the
-// wing placement (the halo), or frame 0 at the position.
-enum class Place { Right, Hair, Tail, Wing, Cape, FacialHair, RightAtWing, FirstFrame };
-// Which resolved colour tints a layer; None draws it untinted.
-enum class Tint { None, Main, Belly, Shell, Color, XColor, Eye, Gold };
-
-constexpr Colour kGold = makeColour(192, 124, 0);
-
-constexpr unsigned kL0 = 1, kL1 = 2, kL2 = 4, kL3 = 8, kAnyLevel = 15;
-constexpr int kAny = -1;
-
-// One layer of a group, drawn when the bald flag of the left, the level and
-// global.korvani match (kAny matches every value).
-struct Layer {
-  int bald1;
-  unsigned levels;
-  int korvani;
-  const char* image;
-  Tint tint;
-  double alpha;
-};
-constexpr Layer always(const char* image, Tint tint = Tint::None, double alpha = 1) {
-  return {kAny, kAnyLevel, kAny, image, tint, alpha};
-}
-constexpr Layer when(int bald1, unsigned levels, const char* image, Tint tint = Tint::None,
-                     double alpha = 1) {
-  return {bald1, levels, kAny, image, tint, alpha};
-}
-
-// The two drawings: the live one and the earlier one kept beside it.
-enum Drawing : unsigned { kLive = 1, kEarlier = 2, kBoth = kLive | kEarlier };
-
-// One row of the drawing order: a group of layers at one place, drawn in the
-// listed drawings, only for the listed left rows (none listed: every row), the
-// given right row (0: every row) and, with needsBald, only when either bald
-// flag is set.
-struct Step {
-  unsigned drawings;
-  Place place;
-  std::span<const Layer> layers;
-  std::array<int, 5> leftRows{};
-  int rightRow = 0;
-  bool needsBald = false;
-};
-
-using T = Tint;
-
-constexpr Layer kBackgroundImages[] = {always("sprBackGroundImages")};
-constexpr Layer kWings[] = {always("sprWings")};
-constexpr Layer kTails[] = {always("sprTails")};
-constexpr Layer kCapes[] = {always("sprCapes")};
-constexpr Layer kBackBody[] = {
-    always("sprBackClothesR", T::XColor),
-    always("sprBackClothesY", T::Color),
-    always("sprBackClothesB", T::Shell),
-    always("sprBackSkin", T::Belly),
-    always("sprBackShadow"),
-    always("sprBackLeftovers"),
-};
-constexpr Layer kBackBodyPass[] = {
-    always("sprBackClothesR", T::XColor, 0.3),
-    always("sprBackClothesY", T::Color, 0.3),
-    always("sprBackClothesB", T::Shell, 0.3),
-    always("sprBackSkin", T::Belly, 0.3),
-};
-// Back hair, by the left's bald flag and the level.
-constexpr Layer kBackHair[] = {
-    when(1, kL0, "sprBackHair"),
-    when(1, kL0, "sprBackHairShadow"),
-    when(1, kL0, "sprBackHair", T::None, 0.3),
-    when(1, kL0, "sprHairToppers"),
-    when(1, kL1, "sprZerv1BackHair"),
-    when(1, kL2, "sprZerv2BackHair"),
-    when(1, kL3, "sprZerv3BackHair"),
-    when(0, kL0 | kL1, "sprBackHair", T::Main),
-    when(0, kL0 | kL1, "sprBackHairShadow"),
-    when(0, kL0 | kL1, "sprBackHair", T::Main, 0.3),
-    when(0, kL0, "sprHairToppers"),
-    {0, kL1, 0, "sprZerv1BackHair", T::None, 1},
-    when(0, kL2, "sprZerv2BackHair"),
-    when(0, kL3, "sprZerv3BackHair"),
-};
-constexpr Layer kClothes[] = {
-    always("sprClothesR", T::XColor),
-    always("sprClothesY", T::Color),
-    always("sprClothesB", T::Shell),
-    always("sprShadow"),
-};
-// Head: bald skin and hair, or the fringe, by the level.
-constexpr Layer kHead[] = {
-    when(1, kL0 | kL1 | kL2, "sprSkin", T::Belly),
-    when(1, kL0 | kL1 | kL2, "sprBaldHair", T::Main),
-    when(1, kL0 | kL1 | kL2, "sprSkinShadow"),
-    when(1, kL0 | kL1 | kL2, "sprSkin", T::Belly, 0.3),
-    when(1, kL0 | kL1 | kL2, "sprBaldHair", T::Main, 0.3),
-    when(1, kL3, "sprZerv3BaldSkin", T::Belly),
-    when(1, kL3, "sprBaldHair", T::Main),
-    when(1, kL3, "sprZerv3BaldShadow"),
-    when(1, kL3, "sprZerv3BaldSkin", T::Belly, 0.3),
-    when(1, kL3, "sprBaldHair", T::Main, 0.3),
-    when(0, kL0 | kL1, "sprFringeSkin", T::Belly),
-    when(0, kL0 | kL1, "sprFringeHair", T::Main),
-    when(0, kL0 | kL1, "sprFringeSkinShadow"),
-    when(0, kL0 | kL1, "sprFringeSkin", T::Belly, 0.3),
-    when(0, kL1, "sprFringeHair", T::Gold, 0.4),
-    when(0, kL2, "sprZerv2FringeSkin", T::Belly),
-    when(0, kL2, "sprZerv2FringeHair", T::Main),
-    when(0, kL2, "sprZerv2FringeShadow"),
-    when(0, kL2, "sprZerv2FringeSkin", T::Belly, 0.3),
-    when(0, kL2, "sprZerv2FringeHair", T::Gold, 0.4),
-    when(0, kL3, "sprZerv3FringeSkin", T::Belly),
-    when(0, kL3, "sprZerv3FringeHair", T::Main),
-    when(0, kL3, "sprZerv3FringeShadow"),
-    when(0, kL3, "sprZerv3FringeSkin", T::Belly, 0.3),
-    when(0, kL3, "sprZerv3FringeHair", T::Gold, 0.4),
-};
-constexpr Layer kFace[] = {always("sprLeftovers"), always("sprEyes", T::Eye)};
-constexpr Layer kClothesPass[] = {
-    always("sprClothesR", T::XColor, 0.3),
-    always("sprClothesY", T::Color, 0.3),
-    always("sprClothesB", T::Shell, 0.3),
-};
-constexpr Layer kCat[] = {always("sprCat")};
-constexpr Layer kSunglasses[] = {always("sprSunglasses")};
-constexpr Layer kHalo[] = {always("sprOsselHalo")};
-// Full hair, drawn when either character is bald.
-constexpr Layer kFullHair[] = {
-    when(1, kL0, "sprFullHair"),
-    when(1, kL0, "sprFullHairShadow"),
-    when(1, kL0, "sprFullHair", T::None, 0.3),
-    when(1, kL0, "sprHairToppers"),
-    when(0, kL0, "sprFullHair", T::Main),
-    when(0, kL0, "sprFullHairShadow"),
-    when(0, kL0, "sprFullHair", T::Main, 0.3),
-    when(0, kL0, "sprHairToppers"),
-    when(kAny, kL1, "sprZerv1FullHair"),
-    when(kAny, kL2, "sprZerv2FullHair"),
-    when(kAny, kL3, "sprZerv3FullHair"),
-};
-// Facial hair, by the level.
-constexpr Layer kFacialHair[] = {
-    when(kAny, kL0 | kL1, "sprFacialHair", T::Main),
-    when(kAny, kL0 | kL1, "sprFacialHairShadow"),
-    when(kAny, kL2, "sprZerv2FacialHair"),
-    when(kAny, kL3, "sprZerv3FacialHair"),
-};
-constexpr Layer kGrampaMask[] = {always("sprGrampaMask")};
-constexpr Layer kFront[] = {
-    always("sprFrontClothesR", T::XColor), always("sprFrontClothesY", T::Color),
-    always("sprFrontClothesB", T::Shell),  always("sprFrontSkin", T::Belly),
-    always("sprFrontHair", T::Main),       always("sprFrontShadow"),
-    always("sprFrontLeftovers"),
-};
-constexpr Layer kFrontPass[] = {
-    always("sprFrontClothesR", T::XColor, 0.3), always("sprFrontClothesY", T::Color, 0.3),
-    always("sprFrontClothesB", T::Shell, 0.3),  always("sprFrontSkin", T::Belly, 0.3),
-    always("sprFrontHair", T::Main, 0.3),
-};
-
-// Hair of the earlier drawing: no hair toppers, and for a non-bald left the
-// level-1 back hair art alone.
-constexpr Layer kBackHairOld[] = {
-    when(1, kL0, "sprBackHair"),
-    when(1, kL0, "sprBackHairShadow"),
-    when(1, kL0, "sprBackHair", T::None, 0.3),
-    when(1, kL1, "sprZerv1BackHair"),
-    when(1, kL2, "sprZerv2BackHair"),
-    when(1, kL3, "sprZerv3BackHair"),
-    when(0, kL0, "sprBackHair", T::Main),
-    when(0, kL0, "sprBackHairShadow"),
-    when(0, kL0, "sprBackHair", T::Main, 0.3),
-    when(0, kL1, "sprZerv1BackHair"),
-    when(0, kL2, "sprZerv2BackHair"),
-    when(0, kL3, "sprZerv3BackHair"),
-};
-constexpr Layer kFullHairOld[] = {
-    when(1, kL0, "sprFullHair"),
-    when(1, kL0, "sprFullHairShadow"),
-    when(1, kL0, "sprFullHair", T::None, 0.3),
-    when(0, kL0, "sprFullHair", T::Main),
-    when(0, kL0, "sprFullHairShadow"),
-    when(0, kL0, "sprFullHair", T::Main, 0.3),
-    when(kAny, kL1, "sprZerv1FullHair"),
-    when(kAny, kL2, "sprZerv2FullHair"),
-    when(kAny, kL3, "sprZerv3FullHair"),
-};
-// The earlier drawing has no background images, draws tails before wings, its
-// own hair tables and no mask of row 69.
-constexpr Step kDrawOrder[] = {
-    {kLive, Place::Right, kBackgroundImages},
-    {kEarlier, Place::Tail, kTails},
-    {kBoth, Place::Wing, kWings},
-    {kLive, Place::Tail, kTails},
-    {kBoth, Place::Cape, kCapes},
-    {kBoth, Place::Right, kBackBody},
-    {kBoth, Place::Right, kBackBodyPass},
-    {kLive, Place::Hair, kBackHair},
-    {kEarlier, Place::Hair, kBackHairOld},
-    {kBoth, Place::Right, kClothes},
-    {kBoth, Place::Right, kHead},
-    {kBoth, Place::Right, kFace},
-    {kBoth, Place::Right, kClothesPass},
-    {kBoth, Place::Right, kCat, {18}},
-    {kBoth, Place::Right, kSunglasses, {2, 49, 51, 52, 77}},
-    {kBoth, Place::RightAtWing, kHalo, {90}},
-    {kLive, Place::Hair, kFullHair, {}, 0, true},
-    {kEarlier, Place::Hair, kFullHairOld, {}, 0, true},
-    {kBoth, Place::FacialHair, kFacialHair},
-    {kLive, Place::FirstFrame, kGrampaMask, {}, 69},
-    {kBoth, Place::Right, kFront},
-    {kBoth, Place::Right, kFrontPass},
-};
-
 // [SECTION] Layered drawing ---------------------------------------------------
-
-Colour tintOf(Tint t, const CompositionState& s) {
-  switch (t) {
-    case Tint::None:
-      return kWhite;
-    case Tint::Main:
-      return s.cm_main;
-    case Tint::Belly:
-      return s.cm_belly;
-    case Tint::Shell:
-      return s.cm_shell;
-    case Tint::Color:
-      return s.cm_color;
-    case Tint::XColor:
-      return s.cm_xcolor;
-    case Tint::Eye:
-      return s.cm_eye;
-    case Tint::Gold:
-      break;
-  }
-  return kGold;
-}
 
 // A frame of a character's row: nothing is drawn for a row outside the roster
 // or a frame the image does not have.
@@ -329,74 +94,37 @@ bool drawableFrame(const ImageRef& image, int frame) {
   return image && frame >= 0 && frame < image->frameCount() && isRosterRow(frame + 1);
 }
 
-struct Placed {
-  int frame;
-  double x, y, xscale, yscale;
-};
-
-Placed placeOf(Place p, const Object& at, const CompositionState& s) {
-  const int left = global.VRNNum1;
-  const int right = global.VRNNum2;
-  switch (p) {
-    case Place::Right:
-      return {right, at.x, at.y, 1, 1};
-    case Place::Hair:
-      return {left, at.x + s.xoffset, at.y + s.yoffset, s.xsize, s.ysize};
-    case Place::Tail:
-      return {left, at.x + s.Txoffset, at.y + s.Tyoffset, s.Txsize, s.Tysize};
-    case Place::Wing:
-      return {left, at.x + s.Wxoffset, at.y + s.Wyoffset, s.Wxsize, s.Wysize};
-    case Place::Cape:
-      return {left, at.x + s.Cxoffset, at.y + s.Cyoffset, s.Cxsize, s.Cysize};
-    case Place::FacialHair:
-      return {left, at.x + s.FHxoffset, at.y + s.FHyoffset, s.FHxsize, s.FHysize};
-    case Place::RightAtWing:
-      return {right, at.x + s.Wxoffset, at.y + s.Wyoffset, s.Wxsize, s.Wysize};
-    case Place::FirstFrame:
-      break;
-  }
-  return {0, at.x, at.y, 1, 1};
+rules::DrawnPair drawnPair(const CompositionState& s) {
+  rules::DrawnPair p;
+  p.left = global.VRNNum1 + 1;
+  p.right = global.VRNNum2 + 1;
+  p.level = global.zerv;
+  p.bald = {s.bald1, s.bald2};
+  p.korvani = global.korvani;
+  p.hair = {s.xoffset, s.yoffset, s.xsize, s.ysize};
+  p.tail = {s.Txoffset, s.Tyoffset, s.Txsize, s.Tysize};
+  p.wing = {s.Wxoffset, s.Wyoffset, s.Wxsize, s.Wysize};
+  p.cape = {s.Cxoffset, s.Cyoffset, s.Cxsize, s.Cysize};
+  p.facial = {s.FHxoffset, s.FHyoffset, s.FHxsize, s.FHysize};
+  return p;
 }
 
-bool stepApplies(const Step& step, Drawing drawing, int left, int right,
-                 const CompositionState& s) {
-  if ((step.drawings & drawing) == 0) return false;
-  if (step.leftRows[0] != 0) {
-    bool listed = false;
-    for (int row : step.leftRows) listed = listed || (row != 0 && row == left);
-    if (!listed) return false;
-  }
-  if (step.rightRow != 0 && step.rightRow != right) return false;
-  if (step.needsBald && s.bald1 != 1 && s.bald2 != 1) return false;
-  return true;
-}
-
-bool layerApplies(const Layer& layer, int level, const CompositionState& s) {
-  if (layer.bald1 != kAny && layer.bald1 != s.bald1) return false;
-  if (level < 0 || level > 3 || (layer.levels & (1u << level)) == 0) return false;
-  if (layer.korvani != kAny && layer.korvani != global.korvani) return false;
-  return true;
-}
-
-void drawLayers(Drawing drawing, const Object& runner, const CompositionState& s) {
+void drawLayers(std::span<const rules::Step> order, const Object& runner,
+                const CompositionState& s) {
   Graphics& g = gfx();
-  const int left = global.VRNNum1 + 1;
-  const int right = global.VRNNum2 + 1;
-  const int level = global.zerv;
-  for (const Step& step : kDrawOrder) {
-    if (!stepApplies(step, drawing, left, right, s)) continue;
-    const Placed at = placeOf(step.place, runner, s);
-    for (const Layer& layer : step.layers) {
-      if (!layerApplies(layer, level, s)) continue;
-      const ImageRef image = compositionArt(layer.image);
-      if (!drawableFrame(image, at.frame)) continue;
-      g.drawImage(image, at.frame, at.x, at.y, at.xscale, at.yscale, 0, tintOf(layer.tint, s),
-                  layer.alpha);
-    }
-  }
+  const rules::RoleColours colours{s.cm_main,  s.cm_belly,  s.cm_shell,
+                                   s.cm_color, s.cm_xcolor, s.cm_eye};
+  rules::eachLayer(order, drawnPair(s), [&](const rules::PlacedLayer& layer) {
+    const ImageRef image = compositionArt(layer.image);
+    if (!drawableFrame(image, layer.frame)) return;
+    g.drawImage(image, layer.frame, runner.x + layer.at.x, runner.y + layer.at.y, layer.at.xscale,
+                layer.at.yscale, 0, rules::tintColour(layer.tint, colours), layer.alpha);
+  });
 }
 
-void compose(Drawing drawing, Object& runner, CompositionState& state) {
+}  // namespace
+
+void composeLayers(std::span<const rules::Step> order, Object& runner, CompositionState& state) {
   Graphics& g = gfx();
   const int width = runner.runtime().roomWidth();
   const int height = runner.runtime().roomHeight();
@@ -404,7 +132,7 @@ void compose(Drawing drawing, Object& runner, CompositionState& state) {
   g.pushTarget(surface);
   g.clear(makeColour(1, 0, 0), 0);
   g.setInterpolation(false);
-  drawLayers(drawing, runner, state);
+  drawLayers(order, runner, state);
   g.setInterpolation(true);
   g.popTarget();
   state.new_sprite0 = g.imageFromSurface(surface, 0, 0, width, height, true, runner.x, runner.y);
@@ -413,15 +141,9 @@ void compose(Drawing drawing, Object& runner, CompositionState& state) {
   global.spritecheck = 1;
 }
 
-}  // namespace
-
 void scrDrawResult(Object& runner, CompositionState& state) {
   state.new_sprite0.reset();
-  compose(kLive, runner, state);
-}
-
-void scrDrawResult_new(Object& runner, CompositionState& state) {
-  compose(kEarlier, runner, state);
+  composeLayers(rules::drawOrder(), runner, state);
 }
 
 // [SECTION] Rebuild: proxies, bars, reveal ------------------------------------
@@ -436,7 +158,7 @@ double composerRestY() {
 namespace {
 
 void makeProxy(const char* image, int frame, double px, double py, double xscale, double yscale) {
-  Object* o = rt().create("objDummy", px, py);
+  Object* o = rt().create(kinds::objDummy, px, py);
   if (!o) return;
   ImageRef art = compositionArt(image);
   o->sprite = drawableFrame(art, frame) ? art : nullptr;
@@ -448,7 +170,7 @@ void makeProxy(const char* image, int frame, double px, double py, double xscale
 
 // Layer proxies at scale 1 from the composer's position, as the layers lie.
 void makeProxies(const Object& c, const CompositionState& s) {
-  rt().destroyAll("objDummy");
+  rt().destroyAll(kinds::objDummy);
   const int left = global.VRNNum1;
   const char* backHair = "sprBackHair";
   if (global.zerv == 1 && global.korvani != 1) backHair = "sprZerv1BackHair";
@@ -481,7 +203,7 @@ bool hitsProxy(const Object& bar, double px, double py, const std::vector<Object
 // room's far edge.
 void measureBox() {
   Runtime& r = rt();
-  r.destroyAll("objBars");
+  r.destroyAll(kinds::objBars);
   const double w = r.roomWidth();
   const double h = r.roomHeight();
   const Bar bars[] = {
@@ -490,9 +212,9 @@ void measureBox() {
       {kBarHorizontal, w / 2, h, 0, -1, &global.bh, false},
       {kBarHorizontal, w / 2, 0, 0, 1, &global.by, false},
   };
-  const std::vector<Object*> proxies = r.all("objDummy");
+  const std::vector<Object*> proxies = r.all(kinds::objDummy);
   for (const Bar& b : bars) {
-    Object* bar = r.create("objBars", b.x, b.y);
+    Object* bar = r.create(kinds::objBars, b.x, b.y);
     if (!bar) continue;
     bar->sprite = compositionArt(b.image);
     bar->image_speed = 0;
@@ -516,23 +238,23 @@ void measureBox() {
 
 void startReveal(const Object& c) {
   Runtime& r = rt();
-  r.create("objZervSpin", 256, 256);
-  r.create("objZervGlow", c.x + 256, c.y + 256);
-  r.create("objBlueCharCover", c.x, c.y);
-  r.create("objBlueChar", c.x, c.y);
-  for (const char* kind : {"objBlueChar", "objBlueCharCover"}) {
+  r.create(kinds::objZervSpin, 256, 256);
+  r.create(kinds::objZervGlow, c.x + 256, c.y + 256);
+  r.create(kinds::objBlueCharCover, c.x, c.y);
+  r.create(kinds::objBlueChar, c.x, c.y);
+  for (std::string_view kind : {kinds::objBlueChar, kinds::objBlueCharCover}) {
     r.each(kind, [&](Object& o) {
       o.x = c.x;
       o.y = c.y;
     });
   }
-  for (const char* kind : {"objBlueCharCover", "objZervSpin", "objZervGlow"}) {
+  for (std::string_view kind : {kinds::objBlueCharCover, kinds::objZervSpin, kinds::objZervGlow}) {
     r.each(kind, [](Object& o) { o.visible = true; });
   }
 }
 
 void retargetSilhouettes(const CompositionState& s) {
-  for (const char* kind : {"objYellowChar", "objYellowCover"}) {
+  for (std::string_view kind : {kinds::objYellowChar, kinds::objYellowCover}) {
     rt().each(kind, [&](Object& o) {
       o.visible = true;
       o.sprite = s.new_sprite0;
@@ -544,7 +266,7 @@ void retargetSilhouettes(const CompositionState& s) {
 void putNotice() {
   const double w = rt().roomWidth();
   const double h = rt().roomHeight();
-  Object* notice = rt().create("objBadSprite", w / 2, h / 2 - 100);
+  Object* notice = rt().create(kinds::objBadSprite, w / 2, h / 2 - 100);
   if (notice) notice->image_index = global.badsprite == 1 ? 0 : 1;
 }
 
@@ -606,7 +328,7 @@ void objFinalSprite::onEndStep() {
   placeAtRest(*this);
   image_xscale = image_yscale = 2;
   visible = global.badsprite != 1 && global.badsprite != 2;
-  depth = runtime().exists("objOverlay") ? -909 : -9160;
+  depth = runtime().exists(kinds::objOverlay) ? -909 : -9160;
 }
 
 void objFinalSprite::onDraw() {
@@ -620,22 +342,6 @@ void objFinalSprite::onDestroy() {
 
 void objFinalSprite::dumpFields(FieldWriter& out) const {
   dumpCompositionState(comp, out);
-}
-
-void objFinalSprite_new::onCreate() {
-  global.zerv = 0;
-  setUp(1);
-}
-
-void objFinalSprite_new::onNotify(int n) {
-  if (n != 0) return;
-  scrZervOnChecker();
-  recompose();
-}
-
-void objFinalSprite_new::onEndStep() {
-  placeAtRest(*this);
-  visible = true;
 }
 
 namespace {
@@ -672,11 +378,11 @@ class objBadSprite : public Object {
 }  // namespace
 
 void registerComposerKinds(Runtime& runtime) {
-  runtime.registerKind<objFinalSprite>("objFinalSprite");
-  runtime.registerKind<objFinalSprite_new>("objFinalSprite_new");
-  runtime.registerKind<objDummy>("objDummy");
-  runtime.registerKind<objBars>("objBars");
-  runtime.registerKind<objBadSprite>("objBadSprite");
+  runtime.registerKind<objFinalSprite>(kinds::objFinalSprite);
+  runtime.registerKind<objFinalSprite_new>(kinds::objFinalSprite_new);
+  runtime.registerKind<objDummy>(kinds::objDummy);
+  runtime.registerKind<objBars>(kinds::objBars);
+  runtime.registerKind<objBadSprite>(kinds::objBadSprite);
 }
 
 }  // namespace tv

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "core/composition_state.hpp"
+#include "core/rules/drawing_order.hpp"
 #include "platform/image.hpp"
 #include "platform/runtime.hpp"
 
@@ -36,8 +38,9 @@ inline constexpr const char* kNoticeImage = "sprBadSprite";
 // that position, becomes state.new_sprite0 and runner's image. The previous
 // result is dropped first (whoever still shows it keeps it alive).
 void scrDrawResult(Object& runner, CompositionState& state);
-// Earlier layered drawing, kept beside the live one; nothing calls it.
-void scrDrawResult_new(Object& runner, CompositionState& state);
+// The same by the steps of `order` (scrDrawResult: the live order); the
+// previous result is kept.
+void composeLayers(std::span<const rules::Step> order, Object& runner, CompositionState& state);
 
 // [SECTION] Object kinds ------------------------------------------------------
 
@@ -63,14 +66,6 @@ class objFinalSprite : public Object {
   void setUp(double scale);
   // Palette, placements and the layered drawing, as both variants rebuild.
   void recompose();
-};
-
-// Earlier composer, kept beside the live one; nothing creates it.
-class objFinalSprite_new : public objFinalSprite {
- public:
-  void onCreate() override;
-  void onNotify(int n) override;
-  void onEndStep() override;
 };
 
 // Registers objFinalSprite, objFinalSprite_new, objDummy, objBars and objBadSprite.

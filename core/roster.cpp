@@ -10,39 +10,14 @@
 #include "platform/random.hpp"
 #include "platform/text.hpp"
 
-// [SECTION] Rows, offered rows and forms
+// [SECTION] Row numbers
 // [SECTION] Loaders
-// [SECTION] Variants kept beside the live loaders
 
 namespace tv {
 
-// [SECTION] Rows, offered rows and forms --------------------------------------
+// [SECTION] Row numbers ---------------------------------------------------------
 
 namespace {
-
-constexpr std::array<int, 31> kNotOffered = {23,  28,  30,  37,  41,  58,  86,  87,  89,  98,  107,
-                                             110, 111, 112, 113, 115, 122, 123, 124, 125, 126, 127,
-                                             128, 129, 130, 131, 132, 133, 134, 135, 136};
-
-constexpr std::array<TransformedForm, 17> kForms = {{
-    {31, 126, 1},
-    {32, 130, 1},
-    {33, 133, 1},
-    {36, 134, 1},
-    {38, 128, 1},
-    {61, 124, 1},
-    {78, 127, 1},
-    {79, 131, 1},
-    {96, 107, 1},
-    {97, 98, 1},
-    {100, 132, 1},
-    {103, 136, 1},
-    {109, 110, 1},
-    {114, 115, 2},
-    {118, 125, 1},
-    {120, 123, 1},
-    {121, 122, 1},
-}};
 
 // The generated row of a roster row, or null outside the content table.
 const content::CharacterData* character(int row) {
@@ -70,25 +45,7 @@ void eachBoxedRow(F&& write) {
   }
 }
 
-void writeOriginSize(const content::OriginSize (&rows)[content::kRosterRows + 2]) {
-  for (int row = 0; row <= content::kRosterRows + 1; ++row) {
-    const auto& r = rows[row];
-    if (!r.present) continue;
-    global.vrn.set(row, 6, r.size);
-    global.vrn.set(row, 7, r.x);
-    global.vrn.set(row, 8, r.y);
-  }
-}
-
 }  // namespace
-
-std::span<const int> rowsNotOffered() {
-  return kNotOffered;
-}
-
-bool isOfferedRow(int row) {
-  return isRosterRow(row) && !std::binary_search(kNotOffered.begin(), kNotOffered.end(), row);
-}
 
 int rosterRowOf(double value) {
   if (!(value >= kFirstRow && value <= kLastRow)) return 0;  // NaN fails too
@@ -100,23 +57,6 @@ int rosterRowOf(std::string_view text) {
   long long n = 0;
   if (!parseWholeNumber(text, n) || n < kFirstRow || n > kLastRow) return 0;
   return static_cast<int>(n);
-}
-
-std::span<const TransformedForm> transformedForms() {
-  return kForms;
-}
-
-bool isTransformable(int row) {
-  return std::any_of(kForms.begin(), kForms.end(),
-                     [row](const TransformedForm& f) { return f.base == row; });
-}
-
-int formRowAt(int row, int level) {
-  if (level < 1 || level > 3) return row;
-  for (const auto& f : kForms) {
-    if (f.base == row && level >= f.firstLevel) return f.form;
-  }
-  return row;
 }
 
 // [SECTION] Loaders -----------------------------------------------------------
@@ -228,39 +168,6 @@ void loadRoster() {
   scrHairMask();
   scrActiveCharacters();
   scrVRNHalfNames();
-}
-
-// [SECTION] Variants kept beside the live loaders -----------------------------
-
-void scrActiveCharactersOLD() {
-  global.charcodes.clear();
-  for (int row = 0; row <= kLastRow; ++row) {
-    const bool left_out =
-        row != 28 && row != 58 && std::binary_search(kNotOffered.begin(), kNotOffered.end(), row);
-    if (!left_out) global.charcodes.emplace_back(row, std::string());
-  }
-  global.charcount = static_cast<int>(global.charcodes.size());
-}
-
-void scrVRN_new() {
-  for (int row = kFirstRow; row <= content::kRosterRows; ++row) {
-    setText(global.vrn, row, vrncol::kName, content::kDisplayNamesNew[row]);
-  }
-}
-
-void scrVRNHalfNames_new() {
-  for (int row = kFirstRow; row <= content::kRosterRows; ++row) {
-    setText(global.vrn, row, vrncol::kHalf1, content::kHalvesNew[row][0]);
-    setText(global.vrn, row, vrncol::kHalf2, content::kHalvesNew[row][1]);
-  }
-}
-
-void scrVornelOriginXSize() {
-  writeOriginSize(content::kOriginXSize);
-}
-
-void scrVornelOriginXSizeFIXED() {
-  writeOriginSize(content::kOriginXSizeFixed);
 }
 
 }  // namespace tv

@@ -1,122 +1,48 @@
+// The free functions of the outside services: each calls the current
+// implementation.
 #include "platform/services.hpp"
-
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
 
-#include "platform/files.hpp"
-#include "platform/log.hpp"
+#include "platform/desktop_services.hpp"
 #include "platform/text.hpp"
 
-extern char** environ;
-
-// [SECTION] Stand-in state and event record
-// [SECTION] Advertising SDK
-// [SECTION] Platform banner
-// [SECTION] Sharing and analytics
-// [SECTION] Web pages
-
 namespace tv {
-
-// [SECTION] Stand-in state and event record -----------------------------------
-
 namespace {
 
-// Banner sizes of the stand-in, in display pixels.
-constexpr double kAdBannerWidth = 320;
-constexpr double kAdBannerHeight = 50;
-constexpr double kPlatformBannerWidth = 320;
-
-struct AdState {
-  AdReadiness readiness = AdReadiness::Instant;
-  int readyAfter = 0;
-  bool initialised = false;
-  std::string unit;
-  bool loading = false;
-  bool ready = false;
-  int framesLeft = 0;
-  bool bannerAdded = false;
-};
-
-struct ServiceState {
-  std::vector<ServiceEvent> events;
-  long frame = 0;
-  AdState ads;
-  bool openWebPages = false;
-  std::string opener = "xdg-open";
-  std::vector<pid_t> openers;  // started and not yet reaped
-};
-
-ServiceState& state() {
-  static ServiceState s;
+std::unique_ptr<Services>& current() {
+  static std::unique_ptr<Services> s;
   return s;
-}
-
-// Every call is an event of the dump and a line of the diagnostic log.
-void record(std::string service, std::string call, std::vector<std::string> args = {}) {
-  ServiceState& s = state();
-  std::string line = "[" + service + "] " + call;
-  for (const std::string& arg : args) line += " " + arg;
-  logLine(line);
-  s.events.push_back({s.frame, std::move(service), std::move(call), std::move(args)});
-}
-
-// Collects finished opener processes; never waits.
-void reapOpeners() {
-  auto& pids = state().openers;
-  pids.erase(std::remove_if(pids.begin(), pids.end(),
-                            [](pid_t pid) {
-                              int status = 0;
-                              const pid_t r = ::waitpid(pid, &status, WNOHANG);
-                              return r == pid || r < 0;
-                            }),
-             pids.end());
-}
-
-void becomeReady() {
-  AdState& a = state().ads;
-  a.loading = false;
-  a.ready = true;
 }
 
 }  // namespace
 
+void setServices(std::unique_ptr<Services> services) {
+  current() = std::move(services);
+}
+
+Services& services() {
+  std::unique_ptr<Services>& s = current();
+  if (s == nullptr) s = std::make_unique<DesktopServices>();
+  return *s;
+}
+
 const std::vector<ServiceEvent>& serviceEvents() {
-  return state().events;
+  return services().events();
 }
-
 void clearServiceEvents() {
-  state().events.clear();
+  services().clearEvents();
 }
-
 void setServiceFrame(long frame) {
-  state().frame = frame;
-  if (!state().openers.empty()) reapOpeners();
+  services().setFrame(frame);
 }
-
 void resetServices() {
-  ServiceState& s = state();
-  reapOpeners();
-  s.events.clear();
-  s.frame = 0;
-  const AdReadiness readiness = s.ads.readiness;
-  const int readyAfter = s.ads.readyAfter;
-  s.ads = AdState{};
-  s.ads.readiness = readiness;
-  s.ads.readyAfter = readyAfter;
-  s.openWebPages = false;
-  s.opener = "xdg-open";
+  services().reset();
 }
-
-// [SECTION] Advertising SDK ---------------------------------------------------
 
 void adsConfigure(AdReadiness readiness, int frames) {
-  AdState& a = state().ads;
-  a.readiness = readiness;
-  a.readyAfter = std::max(0, frames);
+  services().adsConfigure(readiness, frames);
 }
 
 bool adsConfigure(std::string_view option) {
@@ -141,124 +67,65 @@ bool adsConfigure(std::string_view option) {
 }
 
 void adsInit(std::string_view adUnit) {
-  record("ads", "init", {std::string(adUnit)});
-  AdState& a = state().ads;
-  if (a.initialised && a.unit == adUnit) return;
-  a.initialised = true;
-  a.unit = std::string(adUnit);
-  a.loading = false;
-  a.ready = false;
-  a.framesLeft = 0;
+  services().adsInit(adUnit);
 }
-
 void adsLoadInterstitial() {
-  record("ads", "loadInterstitial");
-  AdState& a = state().ads;
-  if (!a.initialised || a.loading || a.ready) return;
-  switch (a.readiness) {
-    case AdReadiness::Never:
-      a.loading = true;
-      break;
-    case AdReadiness::Instant:
-      becomeReady();
-      break;
-    case AdReadiness::AfterFrames:
-      a.loading = true;
-      a.framesLeft = a.readyAfter;
-      if (a.framesLeft == 0) becomeReady();
-      break;
-  }
+  services().adsLoadInterstitial();
 }
-
 std::string adsInterstitialStatus() {
-  const AdState& a = state().ads;
-  std::string status = a.initialised && a.ready ? "Ready" : "Not Ready";
-  record("ads", "interstitialStatus", {status});
-  return status;
+  return services().adsInterstitialStatus();
 }
-
 void adsShowInterstitial() {
-  AdState& a = state().ads;
-  const bool show = a.initialised && a.ready;
-  record("ads", "showInterstitial", {show ? "shown" : "not shown"});
-  if (show) a.ready = false;
+  services().adsShowInterstitial();
 }
-
 void adsAddBanner(std::string_view adUnit, int type, double x, double y) {
-  record("ads", "addBanner", {std::string(adUnit), numberText(type), numberText(x), numberText(y)});
-  state().ads.bannerAdded = true;
+  services().adsAddBanner(adUnit, type, x, y);
 }
-
 double adsBannerWidth() {
-  const double w = state().ads.bannerAdded ? kAdBannerWidth : 0;
-  record("ads", "bannerWidth", {numberText(w)});
-  return w;
+  return services().adsBannerWidth();
 }
-
 double adsBannerHeight() {
-  const double h = state().ads.bannerAdded ? kAdBannerHeight : 0;
-  record("ads", "bannerHeight", {numberText(h)});
-  return h;
+  return services().adsBannerHeight();
 }
-
 void adsMoveBanner(double x, double y) {
-  record("ads", "moveBanner", {numberText(x), numberText(y)});
+  services().adsMoveBanner(x, y);
 }
-
 void adsTick() {
-  AdState& a = state().ads;
-  if (!a.loading || a.readiness != AdReadiness::AfterFrames) return;
-  if (--a.framesLeft <= 0) becomeReady();
+  services().adsTick();
 }
-
-// [SECTION] Platform banner ---------------------------------------------------
 
 void bannerEnable(int banner, double x, double y) {
-  record("banner", "enable", {numberText(banner), numberText(x), numberText(y)});
+  services().bannerEnable(banner, x, y);
 }
-
 void bannerMove(int banner, double x, double y) {
-  record("banner", "move", {numberText(banner), numberText(x), numberText(y)});
+  services().bannerMove(banner, x, y);
 }
-
 double bannerWidth(int banner) {
-  record("banner", "width", {numberText(banner), numberText(kPlatformBannerWidth)});
-  return kPlatformBannerWidth;
+  return services().bannerWidth(banner);
 }
-
-// [SECTION] Sharing and analytics ---------------------------------------------
 
 std::string androidBaseFolder() {
-  record("share", "androidBaseFolder");
-  return workingFolder();
+  return services().androidBaseFolder();
 }
-
 std::string iosBaseFolder() {
-  record("share", "iosBaseFolder");
-  return workingFolder();
+  return services().iosBaseFolder();
 }
-
 void shareFile(const std::string& path, std::string_view title) {
-  record("share", "shareFile", {path, std::string(title)});
+  services().shareFile(path, title);
 }
-
 bool storagePermissionGranted() {
-  record("share", "storagePermission", {"granted"});
-  return true;
+  return services().storagePermissionGranted();
 }
 
 void analyticsEvent(std::string_view text) {
-  record("analytics", "event", {std::string(text)});
+  services().analyticsEvent(text);
 }
-
-// [SECTION] Web pages ---------------------------------------------------------
 
 void setOpenWebPages(bool on) {
-  state().openWebPages = on;
+  services().setOpenWebPages(on);
 }
-
 void setWebPageOpener(std::string program) {
-  state().opener = std::move(program);
+  services().setWebPageOpener(std::move(program));
 }
 
 bool webPageAddressAllowed(std::string_view url) {
@@ -280,22 +147,7 @@ bool webPageAddressAllowed(std::string_view url) {
 }
 
 void openWebPage(std::string_view url) {
-  ServiceState& s = state();
-  const bool allowed = webPageAddressAllowed(url);
-  const bool open = s.openWebPages && allowed;
-  record("web", "open", {std::string(url), open ? "opened" : allowed ? "recorded" : "refused"});
-  if (!open) return;
-  reapOpeners();
-  std::string program = s.opener;
-  std::string address(url);
-  char* argv[] = {program.data(), address.data(), nullptr};
-  pid_t pid = 0;
-  const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
-  if (error != 0) {
-    logLine("Could not start " + program + " for a web page");
-    return;
-  }
-  s.openers.push_back(pid);
+  services().openWebPage(url);
 }
 
 }  // namespace tv

@@ -1,8 +1,11 @@
 // Outside services of the phone: advertising, the platform banner, sharing,
-// analytics and web pages. The desktop stand-ins draw and open nothing (web
-// pages only when enabled): every call is an event and a diagnostic log line.
+// analytics and web pages. One `Services` implementation is current; the
+// program chooses it at start (`setServices`), and the desktop stand-in
+// (platform/desktop_services.hpp), which records every call as an event, is
+// current until then. The free functions below call the current one.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,53 @@ struct ServiceEvent {
   std::vector<std::string> args;
 };
 
+// Advertising SDK. Readiness: never, at once on a load, or `frames` frames
+// after a load (counted by adsTick). Status is "Not Ready" before adsInit.
+enum class AdReadiness { Never, Instant, AfterFrames };
+
+class Services {
+ public:
+  virtual ~Services() = default;
+
+  // Every call to an outside service so far.
+  virtual const std::vector<ServiceEvent>& events() const = 0;
+  virtual void clearEvents() = 0;
+  virtual void setFrame(long frame) = 0;
+  // Back to the state at program start: no events, ads not initialised, no
+  // banners, web pages not opened. The ad readiness setting is kept.
+  virtual void reset() = 0;
+
+  virtual void adsConfigure(AdReadiness readiness, int frames) = 0;
+  virtual void adsInit(std::string_view adUnit) = 0;
+  virtual void adsLoadInterstitial() = 0;
+  virtual std::string adsInterstitialStatus() = 0;
+  virtual void adsShowInterstitial() = 0;
+  virtual void adsAddBanner(std::string_view adUnit, int type, double x, double y) = 0;
+  virtual double adsBannerWidth() = 0;
+  virtual double adsBannerHeight() = 0;
+  virtual void adsMoveBanner(double x, double y) = 0;
+  virtual void adsTick() = 0;
+
+  virtual void bannerEnable(int banner, double x, double y) = 0;
+  virtual void bannerMove(int banner, double x, double y) = 0;
+  virtual double bannerWidth(int banner) = 0;
+
+  virtual std::string androidBaseFolder() = 0;
+  virtual std::string iosBaseFolder() = 0;
+  virtual void shareFile(const std::string& path, std::string_view title) = 0;
+  virtual bool storagePermissionGranted() = 0;
+
+  virtual void analyticsEvent(std::string_view text) = 0;
+
+  virtual void setOpenWebPages(bool on) = 0;
+  virtual void setWebPageOpener(std::string program) = 0;
+  virtual void openWebPage(std::string_view url) = 0;
+};
+
+// Makes `services` current (null: back to a new desktop stand-in).
+void setServices(std::unique_ptr<Services> services);
+Services& services();
+
 // Every call to an outside service so far.
 const std::vector<ServiceEvent>& serviceEvents();
 void clearServiceEvents();
@@ -24,9 +74,6 @@ void setServiceFrame(long frame);  // the runtime tells the frame each frame
 // banners, web pages not opened.
 void resetServices();
 
-// Advertising SDK. Readiness: never, at once on a load, or `frames` frames
-// after a load (counted by adsTick). Status is "Not Ready" before adsInit.
-enum class AdReadiness { Never, Instant, AfterFrames };
 void adsConfigure(AdReadiness readiness, int frames);  // --ads
 // Parses "never", "instant" or "after:N"; false (nothing changed) otherwise.
 bool adsConfigure(std::string_view option);

@@ -318,6 +318,7 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
 
   randomizeFromClock();
   if (options.seed) forceSeed(*options.seed);
+  if (setup.services) setServices(setup.services());
   adsConfigure(options.ads);
   setOpenWebPages(options.openWebPages);
 

@@ -4,11 +4,13 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/runtime.hpp"
+#include "platform/services.hpp"
 
 namespace tv {
 
@@ -33,6 +35,8 @@ const ShellOptions& shellOptions();
 struct ShellSetup {
   // Registers the program's kinds and screens; runs once the graphics are up.
   std::function<void(Runtime&)> setup;
+  // Makes the outside services of this build; they are current from start.
+  std::function<std::unique_ptr<Services>()> services;
 };
 
 // The room point under a window point, with the room fitted into the window

@@ -22,7 +22,7 @@ struct SceneTerms {
 
 // Where a row puts a copy that the screen holds (objFinalSprite0, objFinalSprite2).
 struct SceneCopy {
-  const char* kind = nullptr;   // null: the row leaves no such copy
+  std::string_view kind;        // empty: the row leaves no such copy
   const char* image = nullptr;  // null keeps the copy's own image
   bool place = false;           // x and y below apply (else the copy keeps P)
   SceneTerms x, y;
@@ -43,7 +43,7 @@ enum class PartDepth { Kind, Absolute, InFrontOfStart, BackgroundPlus };
 // An object a row makes: a cover or part (objBackPart1), a split or zoom view,
 // or a made copy (objFinalSprite3, objFinalSprite4).
 struct ScenePart {
-  const char* kind = nullptr;  // null ends the list
+  std::string_view kind;  // empty ends the list
   const char* image = nullptr;
   bool atBackground = false;  // made at the background's place, else at (x, y)
   double x = 0, y = 0;
@@ -86,24 +86,19 @@ class objBG2 : public Object {
   int layouts = 0;  // layouts run since creation
 };
 
-// The older scene variant: places the composed picture itself, knows only the
-// rows sprBack2 to sprBack8. Nothing creates it.
-class objBG2_new : public Object {
- public:
-  void onCreate() override;
-  void onAlarm(int index) override;
-  void onNotify(int n) override;
-  void dumpFields(FieldWriter& w) const override;
-  void layout();
-  int layouts = 0;
-};
-
 // Width and height of an object's image (0 without one).
 double imageWidth(const Object& o);
 double imageHeight(const Object& o);
 // Drawn width and height of an object (image size times scale, signed).
 double drawnWidth(const Object& o);
 double drawnHeight(const Object& o);
+
+// Steps of the layout that the older variant shares: the scale of an object,
+// the background's default place and scale (200 units wide at (0, 504)), and
+// fresh battle texts.
+void setScale(Object& o, double xscale, double yscale);
+void placeDefault(Object& background);
+void makeBattleTexts(Runtime& runtime);
 
 // Replaces the background scene: removes what every scene holds in target and
 // target2, every objBG2 and both battle texts, and makes a new objBG2, shown or
@@ -112,6 +107,6 @@ double drawnHeight(const Object& o);
 Object* replaceBackgroundScene(Runtime& runtime, std::string_view background, bool shown);
 
 // Names of the sixteen history-slot effect kinds, in slot order 0, 2, 3, 4.
-std::span<const char* const> slotEffectKinds();
+std::span<const std::string_view> slotEffectKinds();
 
 }  // namespace tv

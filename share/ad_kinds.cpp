@@ -14,19 +14,19 @@ void registerAdKinds(Runtime& runtime) {
   runtime.onRestart([] { splashloaded() = 0; });
   runtime.addGlobalsWriter([](FieldWriter& w) { w.field("global.splashloaded", splashloaded()); });
 
-  runtime.registerKind<objStartUpAd>(std::string(kinds::objStartUpAd));
-  runtime.registerKind<objIngameSplash2>(std::string(kinds::objIngameSplash2));
-  runtime.registerKind<obj_BannerAd>(std::string(kinds::obj_BannerAd));
-  runtime.registerKind<object78>(std::string(kinds::object78));
-  runtime.registerKind<object80>(std::string(kinds::object80));
-  runtime.registerKind<objSplashTest>(std::string(kinds::objSplashTest));
-  runtime.registerKind(std::string(kinds::obj_LoadAds),
+  runtime.registerKind<objStartUpAd>(kinds::objStartUpAd);
+  runtime.registerKind<objIngameSplash2>(kinds::objIngameSplash2);
+  runtime.registerKind<obj_BannerAd>(kinds::obj_BannerAd);
+  runtime.registerKind<object78>(kinds::object78);
+  runtime.registerKind<object80>(kinds::object80);
+  runtime.registerKind<objSplashTest>(kinds::objSplashTest);
+  runtime.registerKind(kinds::obj_LoadAds,
                        [] { return std::make_unique<AdPreload>(&AdUnits::banner); });
-  runtime.registerKind(std::string(kinds::obj_LoadAds_newOLD),
+  runtime.registerKind(kinds::obj_LoadAds_newOLD,
                        [] { return std::make_unique<AdPreload>(&AdUnits::olderPreload); });
-  runtime.registerKind(std::string(kinds::objIngameSplash),
+  runtime.registerKind(kinds::objIngameSplash,
                        [] { return std::make_unique<IngameSplashVariant>(false); });
-  runtime.registerKind(std::string(kinds::objIngameSplashOLD),
+  runtime.registerKind(kinds::objIngameSplashOLD,
                        [] { return std::make_unique<IngameSplashVariant>(true); });
 }
 

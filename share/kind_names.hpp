@@ -1,9 +1,18 @@
-// Names of the object kinds of this folder.
+// Names of the object kinds of the picture sharing, links, menu and adverts.
 #pragma once
 
 #include <string_view>
 
 namespace tv::kinds {
+// Button template, link button and menu.
+inline constexpr std::string_view objMenuBarText = "objMenuBarText";
+inline constexpr std::string_view objTwitteButton = "objTwitteButton";
+inline constexpr std::string_view objMenuButton1 = "objMenuButton1";
+inline constexpr std::string_view objBackButtonMenu = "objBackButtonMenu";
+// Error report.
+inline constexpr std::string_view objSendErrorTxt = "objSendErrorTxt";
+inline constexpr std::string_view objYN = "objYN";
+inline constexpr std::string_view objErrorSentTxt = "objErrorSentTxt";
 
 // Adverts: the start-up screen, the pacer, the banner object, the variants.
 inline constexpr std::string_view objStartUpAd = "objStartUpAd";
@@ -18,5 +27,4 @@ inline constexpr std::string_view object78 = "object78";
 inline constexpr std::string_view object80 = "object80";
 // The test particle of the debug readouts, made by objSplashTest when registered.
 inline constexpr std::string_view object7 = "object7";
-
 }  // namespace tv::kinds

@@ -12,6 +12,7 @@
 
 #include "content/roster_data.hpp"
 #include "core/globals.hpp"
+#include "core/roster_variants.hpp"
 
 namespace tv {
 namespace {

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/desktop_services.hpp"
 #include "platform/log.hpp"
 #include "support/temp_folder.hpp"
 
@@ -232,6 +233,18 @@ TEST_F(WebPages, TheAddressIsOneArgumentNeverShellText) {
   EXPECT_EQ(dir_.read("opened.txt"), url);
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "pwned"));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "pwned"));
+}
+
+// The free functions answer from the implementation chosen at start.
+TEST(ServicesChoice, TheChosenImplementationAnswersTheFreeFunctions) {
+  struct AlwaysReady : DesktopServices {
+    std::string adsInterstitialStatus() override { return "Ready"; }
+  };
+  setServices(std::make_unique<AlwaysReady>());
+  EXPECT_EQ(adsInterstitialStatus(), "Ready");
+  setServices(nullptr);  // back to a new desktop stand-in
+  EXPECT_EQ(adsInterstitialStatus(), "Not Ready");
+  EXPECT_EQ(serviceEvents().size(), 1u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/services.hpp"
 #include "share/ad_units.hpp"
 #include "share/ad_variants.hpp"
+#include "share/kind_names.hpp"
 #include "share/kinds.hpp"
 #include "support/temp_folder.hpp"
 
@@ -24,7 +25,7 @@ const AdUnits kUnits{"unit-live", "unit-banner", "unit-older-preload", "unit-old
                      "unit-banner-test"};
 
 struct Row {
-  const char* kind;
+  std::string_view kind;
   const char* policy;
   int frames;
   std::vector<int> presses;        // frames of a press anywhere
@@ -50,15 +51,15 @@ class AdObjects : public ::testing::Test {
 
   // A fresh runtime with `kind` placed alone at (10, 20), started with the
   // counter at `count4ad` and the SDK stand-in's `policy`.
-  void start(const char* kind, const char* policy, int count4ad = 1000) {
+  void start(std::string_view kind, const char* policy, int count4ad = 1000) {
     clear();
     openLogFile(folder.file("log.txt"));
     ASSERT_TRUE(adsConfigure(policy));
     runtime.emplace();
     frame = 0;
     registerShareKinds(*runtime);
-    runtime->registerKind<Object>("object7");
-    runtime->addScreen(Screen{kind, 768, 1280, kBlack, {{kind, 10, 20, {}}}});
+    runtime->registerKind<Object>(kinds::object7);
+    runtime->addScreen(Screen{std::string(kind), 768, 1280, kBlack, {{kind, 10, 20}}});
     runtime->startScreen(kind);
     global.count4ad = count4ad;
     runtime->runProgramStart();
@@ -102,21 +103,21 @@ class AdObjects : public ::testing::Test {
 
 TEST_F(AdObjects, EachUsesItsUnitAndWritesItsLines) {
   const Row rows[] = {
-      {"objStartUpAd",
+      {kinds::objStartUpAd,
        "never",
        61,
        {},
        {"0 interstitialStatus Not Ready", "0 init unit-live", "0 loadInterstitial",
         "60 interstitialStatus Not Ready", "60 init unit-live", "60 loadInterstitial"},
        {"--Ad STatus: Not Ready", "--Ad STatus: Not Ready"}},
-      {"objIngameSplash2",
+      {kinds::objIngameSplash2,
        "instant",
        1,
        {},
        {"0 init unit-live", "0 interstitialStatus Not Ready"},
        {"adstatusNot Ready"}},
       // The banner at its place, then at the bottom centre for its 320 x 50.
-      {"obj_BannerAd",
+      {kinds::obj_BannerAd,
        "instant",
        1,
        {},
@@ -124,23 +125,23 @@ TEST_F(AdObjects, EachUsesItsUnitAndWritesItsLines) {
         "0 moveBanner 224 1230"},
        {"--Moved banner to: 224,1230"}},
       // The size read before any banner exists is 0 x 0.
-      {"object78",
+      {kinds::object78,
        "instant",
        1,
        {},
        {"0 bannerWidth 0", "0 bannerHeight 0", "0 addBanner unit-banner-test 1 384 1280"},
        {}},
-      {"obj_LoadAds", "instant", 1, {}, {"0 init unit-banner", "0 loadInterstitial"}, {}},
-      {"obj_LoadAds_newOLD",
+      {kinds::obj_LoadAds, "instant", 1, {}, {"0 init unit-banner", "0 loadInterstitial"}, {}},
+      {kinds::obj_LoadAds_newOLD,
        "instant",
        1,
        {},
        {"0 init unit-older-preload", "0 loadInterstitial"},
        {}},
-      {"object80", "instant", 1, {}, {"0 showInterstitial not shown"}, {}},
+      {kinds::object80, "instant", 1, {}, {"0 showInterstitial not shown"}, {}},
       // Ready at its first poll with the counter above 15: shown at once;
       // the forced attempt at 160 finds nothing ready.
-      {"objIngameSplash",
+      {kinds::objIngameSplash,
        "instant",
        161,
        {},
@@ -152,7 +153,7 @@ TEST_F(AdObjects, EachUsesItsUnitAndWritesItsLines) {
         "--MAIN! Ad STatus: (USER EVENT 0 STARTED) Not Ready", "--Will user be started"}},
       // Its poll only marks the advert ready; the forced attempt shows it, and
       // after that a poll reloads and marks it again but never shows.
-      {"objIngameSplashOLD",
+      {kinds::objIngameSplashOLD,
        "instant",
        321,
        {},
@@ -168,7 +169,7 @@ TEST_F(AdObjects, EachUsesItsUnitAndWritesItsLines) {
         "--Ad STatus: (Int was READY) Ready"}},
       // A press polls one frame later: first it loads, then it finds the
       // advert loaded and makes a test particle; it never shows.
-      {"objSplashTest",
+      {kinds::objSplashTest,
        "instant",
        12,
        {5, 10},
@@ -179,12 +180,12 @@ TEST_F(AdObjects, EachUsesItsUnitAndWritesItsLines) {
        1},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.kind);
+    SCOPED_TRACE(std::string(row.kind));
     start(row.kind, row.policy);
     frames(row.frames, row.presses);
     EXPECT_EQ(calls(), row.calls);
     EXPECT_EQ(lines(), row.lines);
-    const auto particles = runtime->all("object7");
+    const auto particles = runtime->all(kinds::object7);
     EXPECT_EQ(static_cast<int>(particles.size()), row.particles);
     for (const Object* o : particles) {
       EXPECT_EQ(o->x, 10);
@@ -196,7 +197,7 @@ TEST_F(AdObjects, EachUsesItsUnitAndWritesItsLines) {
 TEST_F(AdObjects, VariantPacerWaitsForTheCounterButNotAtTheForcedAttempt) {
   // With the counter at 15 the poll marks the advert ready and shows nothing;
   // the attempt at 160 shows it whatever the counter and clears both.
-  start("objIngameSplash", "instant", 15);
+  start(kinds::objIngameSplash, "instant", 15);
   frames(81);
   EXPECT_EQ(splashloaded(), 1);
   EXPECT_EQ(global.count4ad, 15);

@@ -11,6 +11,9 @@
 
 #include "app/main_screen.hpp"
 #include "build_settings.hpp"
+#include "core/kind_names.hpp"
+#include "scene/kind_names.hpp"
+#include "share/kind_names.hpp"
 #include "support/headless_run.hpp"
 
 namespace tv::testing {
@@ -118,12 +121,12 @@ TEST(StartUpAdRun, TimelineOfEachReadiness) {
     const json before = dumpOf(run, "before.json"), main = dumpOf(run, "main.json"),
                end = dumpOf(run, "last.json");
     EXPECT_EQ(before.at("screen"), "startup");
-    EXPECT_EQ(countObjects(before, "objStartUpAd"), 1);
-    EXPECT_EQ(countObjects(before, "objIngameSplash2"), 0);
+    EXPECT_EQ(countObjects(before, kinds::objStartUpAd), 1);
+    EXPECT_EQ(countObjects(before, kinds::objIngameSplash2), 0);
     EXPECT_EQ(main.at("screen"), "main");
-    EXPECT_EQ(countObjects(main, "objGLOBALS"), 1);
-    EXPECT_EQ(countObjects(main, "objIngameSplash2"), 1);
-    EXPECT_EQ(countObjects(end, "objIngameSplash2"), 1);
+    EXPECT_EQ(countObjects(main, kinds::objGLOBALS), 1);
+    EXPECT_EQ(countObjects(main, kinds::objIngameSplash2), 1);
+    EXPECT_EQ(countObjects(end, kinds::objIngameSplash2), 1);
 
     EXPECT_EQ(adCalls(end, "interstitialStatus", c.mainAt), c.statusFrames);
     // Nothing loads or shows in the frame of the change: the pacer's creation
@@ -155,7 +158,7 @@ TEST(StartUpAdRun, StartUpScreenShowsTheLogoAndALoadingIndicatorAndTakesNoTaps) 
   ASSERT_EQ(run.status, 0) << run.output;
   const json d = dumpOf(run, "d.json");
   EXPECT_EQ(d.at("screen"), "startup");
-  EXPECT_EQ(countObjects(d, "objMouse"), 0);
+  EXPECT_EQ(countObjects(d, kinds::objMouse), 0);
   EXPECT_EQ(d.at("objects").size(), 2u);
   const auto shot = readShot(run.workdir / "s.png");
   ASSERT_TRUE(shot);
@@ -182,14 +185,14 @@ TEST(StartUpAdRun, PacerShowsAtItsFirstReadyPollThenAfterSixteenPairChanges) {
   ASSERT_EQ(run.status, 0) << run.output;
 
   const json armed = dumpOf(run, "armed.json"), shown = dumpOf(run, "shown.json");
-  EXPECT_EQ(objectIn(armed, "objIngameSplash2").at("fields").at("loaded"), 1);
-  EXPECT_EQ(objectIn(shown, "objIngameSplash2").at("fields").at("loaded"), 0);
+  EXPECT_EQ(objectIn(armed, kinds::objIngameSplash2).at("fields").at("loaded"), 1);
+  EXPECT_EQ(objectIn(shown, kinds::objIngameSplash2).at("fields").at("loaded"), 0);
   EXPECT_EQ(shown.at("globals").at("global.count4ad"), 0);
   EXPECT_EQ(dumpOf(run, "fifteen.json").at("globals").at("global.count4ad"), 15);
   EXPECT_EQ(dumpOf(run, "sixteen.json").at("globals").at("global.count4ad"), 16);
   const json end = dumpOf(run, "end.json");
   EXPECT_EQ(end.at("globals").at("global.count4ad"), 0);
-  EXPECT_EQ(countObjects(end, "objIngameSplash2"), 1);
+  EXPECT_EQ(countObjects(end, kinds::objIngameSplash2), 1);
 
   EXPECT_EQ(adCalls(end, "showInterstitial", 941),
             (std::vector<std::string>{"60 shown", "220 shown", "940 shown"}));
@@ -220,15 +223,15 @@ TEST(StartUpAdRun, RestartGoesBackToTheStartUpScreenAndLeavesOnePacer) {
   const json restarted = dumpOf(run, "restarted.json"), main = dumpOf(run, "main.json"),
              later = dumpOf(run, "later.json");
   EXPECT_EQ(restarted.at("screen"), "startup");
-  EXPECT_EQ(countObjects(restarted, "objIngameSplash2"), 0);
-  EXPECT_EQ(countObjects(restarted, "objStartUpAd"), 1);
+  EXPECT_EQ(countObjects(restarted, kinds::objIngameSplash2), 0);
+  EXPECT_EQ(countObjects(restarted, kinds::objStartUpAd), 1);
   EXPECT_EQ(main.at("screen"), "main");
   EXPECT_EQ(main.at("globals").at("global.count4ad"), 1001);
-  EXPECT_EQ(countObjects(main, "objGLOBALS"), 1);
-  EXPECT_EQ(countObjects(main, "objBG2"), 1);
-  EXPECT_FALSE(objectIn(main, "objBG2").at("visible").get<bool>());
-  EXPECT_EQ(countObjects(main, "objIngameSplash2"), 1);
-  EXPECT_EQ(countObjects(later, "objIngameSplash2"), 1);
+  EXPECT_EQ(countObjects(main, kinds::objGLOBALS), 1);
+  EXPECT_EQ(countObjects(main, kinds::objBG2), 1);
+  EXPECT_FALSE(objectIn(main, kinds::objBG2).at("visible").get<bool>());
+  EXPECT_EQ(countObjects(main, kinds::objIngameSplash2), 1);
+  EXPECT_EQ(countObjects(later, kinds::objIngameSplash2), 1);
   EXPECT_EQ(adCalls(later, "showInterstitial", 301),
             (std::vector<std::string>{"60 shown", "161 shown"}));
 }
@@ -241,8 +244,9 @@ TEST(StartUpAdRun, AdvertScreenPlacesTheBannerObjectAndTheVariants) {
   const auto run = runHeadless({"0 dump d.json"}, {"--screen", "ads", "--frames", "1"});
   ASSERT_EQ(run.status, 0) << run.output;
   const json d = dumpOf(run, "d.json");
-  for (const char* kind : {"obj_BannerAd", "obj_LoadAds", "obj_LoadAds_newOLD", "objIngameSplash",
-                           "objIngameSplashOLD", "objSplashTest", "object78", "object80"}) {
+  for (std::string_view kind :
+       {kinds::obj_BannerAd, kinds::obj_LoadAds, kinds::obj_LoadAds_newOLD, kinds::objIngameSplash,
+        kinds::objIngameSplashOLD, kinds::objSplashTest, kinds::object78, kinds::object80}) {
     EXPECT_EQ(countObjects(d, kind), 1) << kind;
   }
   std::set<std::string> used;

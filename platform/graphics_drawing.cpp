@@ -1,0 +1,158 @@
+// Drawing images, surfaces and rectangles with tint, opacity and blend modes.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics_sdl.hpp"
+#include "platform/log.hpp"
+
+namespace tv::sdl {
+
+void SdlGraphics::drawImage(const ImageRef& image, int frame, double x, double y, double xscale,
+                            double yscale, double angle, Colour tint, double alpha) {
+  drawFrame(image, frame, false, x, y, xscale, yscale, angle, tint, alpha);
+}
+
+void SdlGraphics::drawImageFlat(const ImageRef& image, int frame, double x, double y, double xscale,
+                                double yscale, double angle, Colour colour, double alpha) {
+  drawFrame(image, frame, true, x, y, xscale, yscale, angle, colour, alpha);
+}
+
+void SdlGraphics::drawImagePart(const ImageRef& image, int frame, double left, double top,
+                                double width, double height, double x, double y, double xscale,
+                                double yscale, Colour tint, double alpha) {
+  auto* img = dynamic_cast<SdlImage*>(image.get());
+  if (img == nullptr || img->frameCount() == 0) return;
+  Frame* f = img->textured(wrapFrame(*img, frame), false);
+  if (f == nullptr) return;
+  // The part cut at the frame's edge, then to the stored box.
+  const double l = std::max({left, 0.0, static_cast<double>(f->left)});
+  const double t = std::max({top, 0.0, static_cast<double>(f->top)});
+  const double r = std::min(
+      {left + width, static_cast<double>(img->width()), static_cast<double>(f->left + f->width)});
+  const double b = std::min(
+      {top + height, static_cast<double>(img->height()), static_cast<double>(f->top + f->height)});
+  if (r <= l || b <= t) return;
+  const SDL_Rect src{static_cast<int>(std::floor(l)) - f->left,
+                     static_cast<int>(std::floor(t)) - f->top, static_cast<int>(std::ceil(r - l)),
+                     static_cast<int>(std::ceil(b - t))};
+  copy(f->texture, src, l - left, t - top, r - l, b - t, x, y, xscale, yscale, 0, tint, alpha);
+}
+
+void SdlGraphics::drawSurface(const SurfaceRef& surface, double x, double y, double xscale,
+                              double yscale, Colour tint, double alpha) {
+  auto* s = dynamic_cast<SdlSurface*>(surface.get());
+  if (s == nullptr || s->texture() == nullptr || s == currentTarget()) return;
+  const SDL_Rect src{0, 0, s->width(), s->height()};
+  copy(s->texture(), src, 0, 0, s->width(), s->height(), x, y, xscale, yscale, 0, tint, alpha);
+}
+
+void SdlGraphics::drawRect(double x1, double y1, double x2, double y2, Colour colour, double alpha,
+                           bool outline) {
+  SDL_Renderer* r = backend_->renderer;
+  const float l = static_cast<float>(std::min(x1, x2)), t = static_cast<float>(std::min(y1, y2));
+  const float w = static_cast<float>(std::fabs(x2 - x1) + 1);
+  const float h = static_cast<float>(std::fabs(y2 - y1) + 1);
+  SDL_SetRenderDrawBlendMode(r, backend_->blend);
+  SDL_SetRenderDrawColor(r, static_cast<Uint8>(colourRed(colour)),
+                         static_cast<Uint8>(colourGreen(colour)),
+                         static_cast<Uint8>(colourBlue(colour)), alphaByte(alpha));
+  if (!outline || w <= 2 || h <= 2) {
+    const SDL_FRect rect{l, t, w, h};
+    SDL_RenderFillRectF(r, &rect);
+    return;
+  }
+  const SDL_FRect edges[4] = {
+      {l, t, w, 1}, {l, t + h - 1, w, 1}, {l, t + 1, 1, h - 2}, {l + w - 1, t + 1, 1, h - 2}};
+  SDL_RenderFillRectsF(r, edges, 4);
+}
+
+void SdlGraphics::setBlend(BlendMode mode) {
+  mode_ = mode;
+  updateBlend();
+}
+
+void SdlGraphics::setColourWrite(bool red, bool green, bool blue, bool alpha) {
+  writeColour_ = red || green || blue;
+  writeAlpha_ = alpha;
+  if ((red || green || blue) && !(red && green && blue)) {
+    logLine("graphics: colour channels are written all together");
+  }
+  updateBlend();
+}
+
+int SdlGraphics::wrapFrame(const SdlImage& image, int frame) {
+  const int n = image.frameCount();
+  return ((frame % n) + n) % n;
+}
+
+void SdlGraphics::updateBlend() {
+  using F = SDL_BlendFactor;
+  F cs = SDL_BLENDFACTOR_SRC_ALPHA, cd = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  F as = SDL_BLENDFACTOR_ONE, ad = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  SDL_BlendOperation op = SDL_BLENDOPERATION_ADD;
+  switch (mode_) {
+    case BlendMode::Normal:
+      break;
+    case BlendMode::Add:
+      cd = SDL_BLENDFACTOR_ONE;
+      as = SDL_BLENDFACTOR_ZERO, ad = SDL_BLENDFACTOR_ONE;
+      break;
+    case BlendMode::DrawOver:
+      cs = SDL_BLENDFACTOR_DST_ALPHA;
+      as = SDL_BLENDFACTOR_DST_ALPHA;
+      break;
+    case BlendMode::Subtract:
+      cd = SDL_BLENDFACTOR_ONE;
+      as = SDL_BLENDFACTOR_ZERO, ad = SDL_BLENDFACTOR_ONE;
+      op = SDL_BLENDOPERATION_REV_SUBTRACT;
+      break;
+  }
+  if (!writeColour_) cs = SDL_BLENDFACTOR_ZERO, cd = SDL_BLENDFACTOR_ONE;
+  if (!writeAlpha_) as = SDL_BLENDFACTOR_ZERO, ad = SDL_BLENDFACTOR_ONE;
+  if (mode_ == BlendMode::Normal && writeColour_ && writeAlpha_) {
+    backend_->blend = SDL_BLENDMODE_BLEND;
+  } else if (mode_ == BlendMode::Add && writeColour_ && writeAlpha_) {
+    backend_->blend = SDL_BLENDMODE_ADD;
+  } else {
+    backend_->blend = SDL_ComposeCustomBlendMode(cs, cd, op, as, ad, op);
+  }
+}
+
+void SdlGraphics::drawFrame(const ImageRef& image, int frame, bool flat, double x, double y,
+                            double xscale, double yscale, double angle, Colour colour,
+                            double alpha) {
+  auto* img = dynamic_cast<SdlImage*>(image.get());
+  if (img == nullptr || img->frameCount() == 0) return;
+  Frame* f = img->textured(wrapFrame(*img, frame), flat);
+  if (f == nullptr) return;
+  const SDL_Rect src{0, 0, f->width, f->height};
+  copy(flat ? f->mask : f->texture, src, f->left - img->xorigin, f->top - img->yorigin, f->width,
+       f->height, x, y, xscale, yscale, angle, colour, alpha);
+}
+
+void SdlGraphics::copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw,
+                       double uh, double x, double y, double xscale, double yscale, double angle,
+                       Colour tint, double alpha) {
+  if (tex == nullptr || xscale == 0 || yscale == 0) return;
+  const double x0 = x + std::min(ux * xscale, (ux + uw) * xscale);
+  const double y0 = y + std::min(uy * yscale, (uy + uh) * yscale);
+  const SDL_FRect dst{static_cast<float>(x0), static_cast<float>(y0),
+                      static_cast<float>(uw * std::fabs(xscale)),
+                      static_cast<float>(uh * std::fabs(yscale))};
+  SDL_SetTextureBlendMode(tex, backend_->blend);
+  SDL_SetTextureScaleMode(tex, backend_->linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureColorMod(tex, static_cast<Uint8>(colourRed(tint)),
+                         static_cast<Uint8>(colourGreen(tint)),
+                         static_cast<Uint8>(colourBlue(tint)));
+  SDL_SetTextureAlphaMod(tex, alphaByte(alpha));
+  const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (angle == 0 && flip == 0) {
+    SDL_RenderCopyF(backend_->renderer, tex, &src, &dst);
+    return;
+  }
+  const SDL_FPoint centre{static_cast<float>(x - x0), static_cast<float>(y - y0)};
+  SDL_RenderCopyExF(backend_->renderer, tex, &src, &dst, -angle, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace tv::sdl

@@ -1,0 +1,287 @@
+// Images: frames of art decoded on first use and kept in a byte-limited cache,
+// pictures made at run time, textures and white masks.
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/files.hpp"
+#include "platform/graphics_sdl.hpp"
+#include "platform/log.hpp"
+#include "platform/png_file.hpp"
+
+namespace tv::sdl {
+
+namespace {
+
+void computeOpaqueBox(Frame& f) {
+  const PixelBox box = opaqueBoxOf(f.pixels.data(), f.width, f.height);
+  f.hasOpaque = !box.empty();
+  f.oLeft = f.left + box.left, f.oTop = f.top + box.top;
+  f.oRight = f.left + box.right, f.oBottom = f.top + box.bottom;
+}
+
+}  // namespace
+
+SdlImage::SdlImage(std::shared_ptr<Backend> backend, std::string name)
+    : backend_(std::move(backend)), name_(std::move(name)) {
+  backend_->images.insert(this);
+}
+
+SdlImage::~SdlImage() {
+  for (int i = 0; i < frameCount(); ++i) dropFrame(i, true);
+  backend_->images.erase(this);
+}
+
+bool SdlImage::opaqueAt(int frame, int px, int py) const {
+  Frame* f = pixelsOf(frame);
+  if (f == nullptr || !f->hasOpaque) return false;
+  if (px < f->oLeft || px > f->oRight || py < f->oTop || py > f->oBottom) return false;
+  const int x = px - f->left, y = py - f->top;
+  return f->pixels[(static_cast<std::size_t>(y) * f->width + x) * 4 + 3] != 0;
+}
+
+bool SdlImage::opaqueBox(int frame, int& left, int& top, int& right, int& bottom) const {
+  if (frame < 0 || frame >= frameCount()) return false;
+  const Frame& f = frames_[static_cast<std::size_t>(frame)];
+  if (!f.hasOpaque) return false;
+  left = f.oLeft, top = f.oTop, right = f.oRight, bottom = f.oBottom;
+  return true;
+}
+
+void SdlImage::setArt(const std::string& artDir, const ArtIndex& index) {
+  clearFrames();
+  artDir_ = artDir;
+  width_ = index.width, height_ = index.height;
+  xorigin = index.xorigin, yorigin = index.yorigin;
+  frames_.resize(index.boxes.size());
+  for (std::size_t i = 0; i < index.boxes.size(); ++i) {
+    Frame& f = frames_[i];
+    const ArtFrameBox& b = index.boxes[i];
+    f.left = b.left, f.top = b.top, f.width = b.width, f.height = b.height;
+    // The index box is the box of the non-transparent pixels.
+    f.hasOpaque = b.width > 0;
+    f.oLeft = b.left, f.oTop = b.top;
+    f.oRight = b.left + b.width - 1, f.oBottom = b.top + b.height - 1;
+    f.loaded = b.width == 0;
+  }
+}
+
+void SdlImage::setOwned(const Pixels& pixels, int count) {
+  clearFrames();
+  artDir_.clear();
+  recolours_.clear();
+  count = std::max(1, count);
+  width_ = pixels.width / count, height_ = pixels.height;
+  frames_.resize(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    Frame& f = frames_[static_cast<std::size_t>(i)];
+    f.owned = true, f.loaded = true;
+    f.width = width_, f.height = height_;
+    f.pixels.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    for (int y = 0; y < height_; ++y) {
+      std::memcpy(
+          f.pixels.data() + static_cast<std::size_t>(y) * width_ * 4,
+          pixels.rgba.data() + (static_cast<std::size_t>(y) * pixels.width + i * width_) * 4,
+          static_cast<std::size_t>(width_) * 4);
+    }
+    computeOpaqueBox(f);
+  }
+}
+
+void SdlImage::replaceColour(Colour from, Colour to) {
+  if (!artDir_.empty()) recolours_.emplace_back(from, to);
+  for (Frame& f : frames_) {
+    if (!f.loaded || f.pixels.empty()) continue;
+    recolourPixels(f.pixels, from, to);
+    destroyTextures(f);
+  }
+}
+
+Frame* SdlImage::pixelsOf(int frame) const {
+  if (frame < 0 || frame >= frameCount()) return nullptr;
+  auto* self = const_cast<SdlImage*>(this);
+  Frame& f = self->frames_[static_cast<std::size_t>(frame)];
+  if (!f.loaded && !f.failed) self->decode(frame);
+  if (!f.loaded) return nullptr;
+  self->touch(frame);
+  return &f;
+}
+
+Frame* SdlImage::textured(int frame, bool mask) {
+  Frame* f = pixelsOf(frame);
+  if (f == nullptr || f->width == 0 || f->height == 0 || backend_->renderer == nullptr) {
+    return nullptr;
+  }
+  SDL_Texture*& tex = mask ? f->mask : f->texture;
+  if (tex == nullptr) {
+    std::vector<std::uint8_t> white;
+    const std::uint8_t* src = f->pixels.data();
+    if (mask) {
+      white = f->pixels;
+      for (std::size_t i = 0; i + 3 < white.size(); i += 4) {
+        white[i] = white[i + 1] = white[i + 2] = 255;
+      }
+      src = white.data();
+    }
+    tex = SDL_CreateTexture(backend_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                            f->width, f->height);
+    if (tex == nullptr) {
+      logLine("graphics: texture for " + name_ + ": " + sdlError());
+      return nullptr;
+    }
+    SDL_UpdateTexture(tex, nullptr, src, f->width * 4);
+    account(frame);
+  }
+  return f;
+}
+
+void SdlImage::dropFrame(int frame, bool all) {
+  Frame& f = frames_[static_cast<std::size_t>(frame)];
+  if (f.cached) {
+    backend_->cacheBytes -= f.entry->bytes;
+    backend_->lru.erase(f.entry);
+    f.cached = false;
+  }
+  destroyTextures(f);
+  if (!f.owned && (all || !artDir_.empty()) && f.width > 0) {
+    f.pixels.clear();
+    f.pixels.shrink_to_fit();
+    f.loaded = false;
+  }
+}
+
+void SdlImage::releaseTextures() {
+  for (Frame& f : frames_) destroyTextures(f);
+}
+
+void SdlImage::clearFrames() {
+  for (int i = 0; i < frameCount(); ++i) dropFrame(i, true);
+  frames_.clear();
+}
+
+void SdlImage::destroyTextures(Frame& f) {
+  if (backend_->renderer != nullptr) {
+    if (f.texture != nullptr) SDL_DestroyTexture(f.texture);
+    if (f.mask != nullptr) SDL_DestroyTexture(f.mask);
+  }
+  f.texture = f.mask = nullptr;
+  if (f.cached) {
+    backend_->cacheBytes -= f.entry->bytes;
+    f.entry->bytes = f.pixels.size();
+    backend_->cacheBytes += f.entry->bytes;
+  }
+}
+
+void SdlImage::decode(int frame) {
+  Frame& f = frames_[static_cast<std::size_t>(frame)];
+  Pixels px;
+  const std::string path = artFramePath(artDir_, name_, frame);
+  if (!loadPngPixels(path, px) || px.width != f.width || px.height != f.height) {
+    logLine("graphics: cannot read art frame " + path);
+    f.failed = true;
+    return;
+  }
+  f.pixels = std::move(px.rgba);
+  for (const auto& [from, to] : recolours_) recolourPixels(f.pixels, from, to);
+  f.loaded = true;
+  account(frame);
+}
+
+std::size_t SdlImage::frameBytes(const Frame& f) const {
+  const std::size_t texBytes = static_cast<std::size_t>(f.width) * f.height * 4;
+  return f.pixels.size() + (f.texture != nullptr ? texBytes : 0) +
+         (f.mask != nullptr ? texBytes : 0);
+}
+
+void SdlImage::account(int frame) {
+  Frame& f = frames_[static_cast<std::size_t>(frame)];
+  if (f.owned) return;
+  if (!f.cached) {
+    backend_->lru.push_front(CacheEntry{this, frame, 0});
+    f.entry = backend_->lru.begin();
+    f.cached = true;
+  }
+  backend_->cacheBytes -= f.entry->bytes;
+  f.entry->bytes = frameBytes(f);
+  backend_->cacheBytes += f.entry->bytes;
+  touch(frame);
+  backend_->evict(this, frame);
+}
+
+void SdlImage::touch(int frame) {
+  Frame& f = frames_[static_cast<std::size_t>(frame)];
+  if (f.cached && f.entry != backend_->lru.begin()) {
+    backend_->lru.splice(backend_->lru.begin(), backend_->lru, f.entry);
+  }
+}
+
+ImageRef SdlGraphics::art(std::string_view name) {
+  const std::string key(name);
+  if (auto it = artCache_.find(key); it != artCache_.end()) return it->second;
+  ArtIndex index;
+  std::string error;
+  ImageRef result;
+  if (readArtIndex(artDir_, key, index, error)) {
+    auto image = std::make_shared<SdlImage>(backend_, key);
+    image->setArt(artDir_, index);
+    result = image;
+  } else {
+    logLine("graphics: " + error + " in " + artDir_);
+  }
+  artCache_.emplace(key, result);
+  return result;
+}
+
+void SdlGraphics::setContentDir(const std::string& dir) {
+  artDir_ = artFolder(dir);
+  artCache_.clear();
+}
+
+void SdlGraphics::setImageCacheLimit(std::size_t bytes) {
+  backend_->cacheLimit = bytes;
+  backend_->evict(nullptr, -1);
+}
+
+ImageRef SdlGraphics::loadPng(const std::string& path, int frames, double xorigin, double yorigin) {
+  Pixels px;
+  if (!loadPngPixels(workPath(path), px)) {
+    logLine("graphics: cannot read " + path + ": " + IMG_GetError());
+    return nullptr;
+  }
+  auto image = std::make_shared<SdlImage>(backend_, std::filesystem::path(path).stem().string());
+  image->setOwned(px, std::clamp(frames, 1, std::max(1, px.width)));
+  image->setOrigin(xorigin, yorigin);
+  return image;
+}
+
+bool SdlGraphics::replaceImageFromFile(const ImageRef& image, const std::string& path) {
+  auto* img = dynamic_cast<SdlImage*>(image.get());
+  if (img == nullptr) return false;
+  Pixels px;
+  if (!loadPngPixels(workPath(path), px)) {
+    logLine("graphics: cannot read " + path + ", keeping " + img->name());
+    return false;
+  }
+  img->setOwned(px, 1);
+  return true;
+}
+
+void SdlGraphics::replaceColour(const ImageRef& image, Colour from, Colour to) {
+  if (auto* img = dynamic_cast<SdlImage*>(image.get())) img->replaceColour(from, to);
+}
+
+void Backend::evict(const SdlImage* keep, int keepFrame) {
+  while (cacheBytes > cacheLimit && !lru.empty()) {
+    CacheEntry last = lru.back();
+    if (last.image == keep && last.frame == keepFrame) {
+      if (lru.size() == 1) break;
+      lru.splice(lru.begin(), lru, std::prev(lru.end()));
+      continue;
+    }
+    last.image->dropFrame(last.frame, false);
+  }
+}
+
+}  // namespace tv::sdl

@@ -1,0 +1,246 @@
+// The SDL2 graphics back end (GLES2 renderer, SDL2_image, SDL2_ttf): the types
+// its files share. Each concern has a file of its own:
+//   graphics_images.cpp    images, lazy art decoding, the art cache
+//   graphics_surfaces.cpp  surfaces, render targets, reading pixels, PNG files
+//   graphics_text.cpp      fonts and text
+//   graphics_window.cpp    opening, the window, frames and present
+//   graphics_drawing.cpp   drawing with tint, opacity and blend modes
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/art_loader.hpp"
+#include "platform/graphics.hpp"
+#include "platform/pixels.hpp"
+
+namespace tv::sdl {
+
+constexpr std::size_t kDefaultCacheLimit = 256u << 20;
+
+inline std::string sdlError() {
+  return SDL_GetError();
+}
+
+inline Uint8 alphaByte(double alpha) {
+  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+}
+
+class SdlImage;
+class SdlSurface;
+
+struct CacheEntry {
+  SdlImage* image;
+  int frame;
+  std::size_t bytes;
+};
+
+// Shared by the graphics object and everything it made, so an image or a
+// surface that outlives the graphics object finds the renderer gone.
+struct Backend {
+  SDL_Renderer* renderer = nullptr;
+  std::set<SdlImage*> images;
+  std::set<SdlSurface*> surfaces;
+  std::list<CacheEntry> lru;  // front: most recently used
+  std::size_t cacheBytes = 0;
+  std::size_t cacheLimit = kDefaultCacheLimit;
+  bool linear = false;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+
+  void evict(const SdlImage* keep, int keepFrame);
+};
+
+struct Frame {
+  // The stored part of the frame, in frame coordinates (trimmed art).
+  int left = 0, top = 0, width = 0, height = 0;
+  // Opaque box, right and bottom inclusive; valid when hasOpaque.
+  int oLeft = 0, oTop = 0, oRight = -1, oBottom = -1;
+  bool hasOpaque = false;
+  bool owned = false;   // pixels made at run time: kept, never evicted
+  bool loaded = false;  // pixels present
+  bool failed = false;  // art file could not be read
+  std::vector<std::uint8_t> pixels;
+  SDL_Texture* texture = nullptr;
+  SDL_Texture* mask = nullptr;
+  std::list<CacheEntry>::iterator entry;
+  bool cached = false;
+};
+
+class SdlImage final : public Image {
+ public:
+  SdlImage(std::shared_ptr<Backend> backend, std::string name);
+  ~SdlImage() override;
+  SdlImage(const SdlImage&) = delete;
+  SdlImage& operator=(const SdlImage&) = delete;
+  const std::string& name() const override { return name_; }
+  int frameCount() const override { return static_cast<int>(frames_.size()); }
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  bool opaqueAt(int frame, int px, int py) const override;
+  bool opaqueBox(int frame, int& left, int& top, int& right, int& bottom) const override;
+  // Art: frames read from artDir/NAME/I.png on first use.
+  void setArt(const std::string& artDir, const ArtIndex& index);
+  // Run-time pictures: `count` frames side by side in `pixels`.
+  void setOwned(const Pixels& pixels, int count);
+  void replaceColour(Colour from, Colour to);
+  // The frame's pixels, decoded if needed; null for a missing frame.
+  Frame* pixelsOf(int frame) const;
+  // The frame's texture (or white mask), made if needed; null when empty.
+  Frame* textured(int frame, bool mask);
+  // Frees a frame's decoded data (art frames only unless `all`).
+  void dropFrame(int frame, bool all);
+  void releaseTextures();
+
+ private:
+  void clearFrames();
+  void destroyTextures(Frame& f);
+  void decode(int frame);
+  std::size_t frameBytes(const Frame& f) const;
+  // Updates the cache entry of an art frame after its data changed.
+  void account(int frame);
+  void touch(int frame);
+  std::shared_ptr<Backend> backend_;
+  std::string name_;
+  std::string artDir_;  // empty for images made at run time
+  int width_ = 0, height_ = 0;
+  std::vector<Frame> frames_;
+  std::vector<std::pair<Colour, Colour>> recolours_;  // applied to art frames on decode
+};
+
+class SdlSurface final : public Surface {
+ public:
+  SdlSurface(std::shared_ptr<Backend> backend, SDL_Texture* texture, int w, int h);
+  ~SdlSurface() override;
+  SdlSurface(const SdlSurface&) = delete;
+  SdlSurface& operator=(const SdlSurface&) = delete;
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  SDL_Texture* texture() const { return texture_; }
+  void release() { texture_ = nullptr; }
+
+ private:
+  std::shared_ptr<Backend> backend_;
+  SDL_Texture* texture_;
+  int width_, height_;
+};
+
+struct TextLine {
+  SDL_Texture* texture = nullptr;  // white; null for an empty line
+  int width = 0, height = 0;
+};
+
+class SdlGraphics;
+extern SdlGraphics* g_current;
+
+class SdlGraphics final : public Graphics {
+ public:
+  SdlGraphics() : backend_(std::make_shared<Backend>()) {}
+  ~SdlGraphics() override;
+  bool init(const GraphicsOptions& options, std::string& error);
+  void makeCurrent() { g_current = this; }
+  ImageRef art(std::string_view name) override;
+  void setContentDir(const std::string& dir) override;
+  void setImageCacheLimit(std::size_t bytes) override;
+  std::size_t imageCacheBytes() const override { return backend_->cacheBytes; }
+  ImageRef loadPng(const std::string& path, int frames, double xorigin, double yorigin) override;
+  bool replaceImageFromFile(const ImageRef& image, const std::string& path) override;
+  void replaceColour(const ImageRef& image, Colour from, Colour to) override;
+  void drawImage(const ImageRef& image, int frame, double x, double y, double xscale, double yscale,
+                 double angle, Colour tint, double alpha) override;
+  void drawImageFlat(const ImageRef& image, int frame, double x, double y, double xscale,
+                     double yscale, double angle, Colour colour, double alpha) override;
+  void drawImagePart(const ImageRef& image, int frame, double left, double top, double width,
+                     double height, double x, double y, double xscale, double yscale, Colour tint,
+                     double alpha) override;
+  void drawSurface(const SurfaceRef& surface, double x, double y, double xscale, double yscale,
+                   Colour tint, double alpha) override;
+  void drawRect(double x1, double y1, double x2, double y2, Colour colour, double alpha,
+                bool outline) override;
+  void drawText(std::string_view font, double x, double y, std::string_view text, Colour colour,
+                double alpha, HAlign align) override;
+  void drawTextScaled(std::string_view font, double x, double y, std::string_view text,
+                      double scale, Colour colour, double alpha, HAlign align) override;
+  int textWidth(std::string_view font, std::string_view text) override;
+  int textHeight(std::string_view font, std::string_view text) override;
+  void setBlend(BlendMode mode) override;
+  void setColourWrite(bool red, bool green, bool blue, bool alpha) override;
+  void setInterpolation(bool linear) override { backend_->linear = linear; }
+  SurfaceRef createSurface(int width, int height) override;
+  void pushTarget(const SurfaceRef& surface) override;
+  void popTarget() override;
+  void clear(Colour colour, double alpha) override;
+  Rgba readPixel(const SurfaceRef& surface, int x, int y) override;
+  std::vector<Rgba> readRegion(const SurfaceRef& surface, int x, int y, int width,
+                               int height) override;
+  ImageRef imageFromSurface(const SurfaceRef& surface, int x, int y, int width, int height,
+                            bool removeBackground, double xorigin, double yorigin) override;
+  SurfaceRef screenSurface() override { return screen_; }
+  bool saveSurfacePng(const SurfaceRef& surface, int x, int y, int width, int height,
+                      const std::string& path) override;
+  bool saveImagePng(const ImageRef& image, int frame, const std::string& path) override;
+  void beginFrame(Colour background) override;
+  void present() override;
+  bool saveWindowPng(int x, int y, int width, int height, const std::string& path) override;
+  int displayWidth() const override { return headless_ ? options_.roomWidth : displayW_; }
+  int displayHeight() const override { return headless_ ? options_.roomHeight : displayH_; }
+  int windowWidth() const override;
+  int windowHeight() const override;
+  std::string rendererName() const override { return rendererName_; }
+
+ private:
+  // The screen surface fitted into the current target of the given size, on
+  // black bars. Only the bars are filled: on a software GL every pixel written
+  // costs, and the picture covers the rest.
+  void drawLetterboxed(int outW, int outH);
+  static int wrapFrame(const SdlImage& image, int frame);
+  std::shared_ptr<SdlSurface> makeSurface(int width, int height);
+  SdlSurface* currentTarget() const;
+  void bindTarget();
+  SdlSurface* surfaceOf(const SurfaceRef& surface) const;
+  Pixels readPixels(SdlSurface* s, const SDL_Rect& rect);
+  // Maps blend mode and write mask to an SDL blend mode. Colour and opacity
+  // share one operation so that desktop GL takes the mode too.
+  void updateBlend();
+  void drawFrame(const ImageRef& image, int frame, bool flat, double x, double y, double xscale,
+                 double yscale, double angle, Colour colour, double alpha);
+  // Draws `src` of a texture whose top-left stands at (ux, uy) from the anchor,
+  // in unscaled units; the anchor lands on (x, y); scale, then rotate
+  // (degrees, counter-clockwise on the screen) about the anchor.
+  void copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw, double uh,
+            double x, double y, double xscale, double yscale, double angle, Colour tint,
+            double alpha);
+  TTF_Font* fontOf(std::string_view name);
+  const TextLine& textLine(std::string_view fontName, TTF_Font* font, const std::string& line);
+  void clearTextCache();
+  std::shared_ptr<Backend> backend_;
+  GraphicsOptions options_;
+  bool headless_ = false;
+  bool ttfStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  void (*glFlush_)() = nullptr;  // the renderer's GL context's
+  std::string rendererName_;
+  int displayW_ = 0, displayH_ = 0;
+  std::string artDir_;
+  std::unordered_map<std::string, ImageRef> artCache_;  // null: no such art
+  std::shared_ptr<SdlSurface> screen_;
+  std::vector<SurfaceRef> targets_;
+  BlendMode mode_ = BlendMode::Normal;
+  bool writeColour_ = true, writeAlpha_ = true;
+  std::map<std::string, TTF_Font*> fonts_;
+  std::unordered_map<std::string, TextLine> textCache_;
+};
+
+}  // namespace tv::sdl

@@ -1,0 +1,57 @@
+#include "platform/pixels.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tv {
+
+PixelBox opaqueBoxOf(const std::uint8_t* rgba, int width, int height) {
+  PixelBox box{width, height, -1, -1};
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * width * 4;
+    for (int x = 0; x < width; ++x) {
+      if (row[x * 4 + 3] != 0) {
+        box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+        box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+      }
+    }
+  }
+  return box;
+}
+
+void recolourPixels(std::vector<std::uint8_t>& px, Colour from, Colour to) {
+  const auto fr = static_cast<std::uint8_t>(colourRed(from));
+  const auto fg = static_cast<std::uint8_t>(colourGreen(from));
+  const auto fb = static_cast<std::uint8_t>(colourBlue(from));
+  for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+    if (px[i] == fr && px[i + 1] == fg && px[i + 2] == fb) {
+      px[i] = static_cast<std::uint8_t>(colourRed(to));
+      px[i + 1] = static_cast<std::uint8_t>(colourGreen(to));
+      px[i + 2] = static_cast<std::uint8_t>(colourBlue(to));
+    }
+  }
+}
+
+void clearColourKey(std::vector<std::uint8_t>& px, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+    if (px[i] == r && px[i + 1] == g && px[i + 2] == b) px[i + 3] = 0;
+  }
+}
+
+std::vector<std::uint8_t> whiteMask(const std::vector<std::uint8_t>& rgba) {
+  std::vector<std::uint8_t> white = rgba;
+  for (std::size_t i = 0; i + 3 < white.size(); i += 4) {
+    white[i] = white[i + 1] = white[i + 2] = 255;
+  }
+  return white;
+}
+
+void placePixels(const std::uint8_t* from, int width, int height, Pixels& to, int x, int y) {
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(to.rgba.data() + (static_cast<std::size_t>(row + y) * to.width + x) * 4,
+                from + static_cast<std::size_t>(row) * width * 4,
+                static_cast<std::size_t>(width) * 4);
+  }
+}
+
+}  // namespace tv

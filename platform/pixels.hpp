@@ -1,0 +1,41 @@
+// Pictures as plain RGBA bytes on the CPU, and the passes over them that the
+// graphics back end and the tools share.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/colour.hpp"
+
+namespace tv {
+
+// Non-premultiplied RGBA, rows top to bottom, `width * 4` bytes a row.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// A box of pixels, right and bottom inclusive; empty when right < left.
+struct PixelBox {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  bool empty() const { return right < left || bottom < top; }
+};
+
+// The box of the pixels with any opacity in `height` rows of `width` pixels.
+PixelBox opaqueBoxOf(const std::uint8_t* rgba, int width, int height);
+
+// Every pixel of colour `from` becomes `to`, keeping its opacity.
+void recolourPixels(std::vector<std::uint8_t>& rgba, Colour from, Colour to);
+
+// Every pixel of the colour (r, g, b) becomes fully transparent.
+void clearColourKey(std::vector<std::uint8_t>& rgba, std::uint8_t r, std::uint8_t g,
+                    std::uint8_t b);
+
+// The same opacities in white.
+std::vector<std::uint8_t> whiteMask(const std::vector<std::uint8_t>& rgba);
+
+// Copies `height` rows of `width` pixels into `to` with their top-left at
+// (x, y); `to` must hold them.
+void placePixels(const std::uint8_t* from, int width, int height, Pixels& to, int x, int y);
+
+}  // namespace tv
