@@ -1,11 +1,14 @@
 #include "app/main_screen.hpp"
 
+#include <build_settings.hpp>
+
 #include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/scene_copies.hpp"
 #include "selection/kind_names.hpp"
 #include "share/kind_names.hpp"
+#include "tools/kind_names.hpp"
 
 namespace tv {
 
@@ -57,6 +60,8 @@ Screen mainScreen() {
       {kinds::objRandomLR, 396, 1010, {}},
       {kinds::objRandomR, 504, 1010, {}},
   };
+  // The way to the tool screens, in builds with the developer tools.
+  if (settings::kDevTools) screen.placements.push_back({kinds::objNextRoom, 0, 0, {}});
   return screen;
 }
 

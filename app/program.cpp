@@ -1,5 +1,6 @@
 #include "app/program.hpp"
 
+#include <build_settings.hpp>
 #include <string_view>
 
 #include "app/ad_screens.hpp"
@@ -12,6 +13,7 @@
 #include "scene/kinds.hpp"
 #include "selection/kinds.hpp"
 #include "share/kinds.hpp"
+#include "tools/kinds.hpp"
 
 namespace tv {
 
@@ -23,11 +25,14 @@ void setupProgram(Runtime& runtime) {
   setSceneReplacer(
       [](Runtime& r, std::string_view background) { replaceBackgroundScene(r, background, true); });
 
+  registerToolKinds(runtime);
   // The start-up screen hands over to the next screen, the main screen. The
   // menu and advert screens are reached by name.
   runtime.addScreen(startUpScreen());
-  runtime.addScreen(mainScreen());
+  const Screen main = mainScreen();
+  runtime.addScreen(main);
   runtime.addScreen(menuScreen());
+  if (settings::kDevTools) addToolScreens(runtime, main);
   runtime.addScreen(adsScreen());
 }
 

@@ -126,6 +126,8 @@ void writeGlobals(FieldWriter& out) {
   out.field("global.speedR", g.speedR);
   out.field("global.speedF", g.speedF);
   out.field("global.speedBG", g.speedBG);
+  out.field("global.in", g.in);
+  out.field("global.capswitch", g.capswitch);
 }
 
 void resetGlobals() {

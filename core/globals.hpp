@@ -78,6 +78,10 @@ struct Globals {
   // Selection.
   int vorn1 = 0, vorn2 = 0;
   double speed = 0, speedR = 0, speedF = 0, speedBG = 0;
+
+  // Developer tools.
+  int in = 0;         // the entry the colour exporters handle next
+  int capswitch = 0;  // toggled by a test viewer; nothing reads it
 };
 
 extern Globals global;

@@ -37,11 +37,6 @@ std::string_view trim(std::string_view text) {
   return text;
 }
 
-std::string_view trimLeft(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  return text;
-}
-
 // Nothing written may break a line: a line feed in a name, and any line
 // break in a value, becomes a blank.
 std::string oneLine(std::string_view text, bool value) {
@@ -240,32 +235,29 @@ void IniFile::reindex() {
 
 long IniFile::find(std::string_view section, std::string_view key) const {
   section = trim(section);
-  key = trim(key);
-  if (key.empty()) return -1;
   if (key.find('=') == std::string_view::npos) {
+    key = trim(key);
+    if (key.empty()) return -1;
     const auto it = index_.find(indexKey(section, key));
     return it == index_.end() ? -1 : static_cast<long>(it->second);
   }
-  // A key that itself holds "=": the first line that starts with it and then "=".
+  // A key that itself holds "=" is taken verbatim, blanks included: the first
+  // line that starts with it and then "=".
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
     if (line.key.empty() || line.section != section) continue;
-    std::string_view body = trimLeft(line.text);
-    if (body.substr(0, key.size()) != key) continue;
-    body = trimLeft(body.substr(key.size()));
-    if (!body.empty() && body.front() == '=') return static_cast<long>(i);
+    const std::string_view body = line.text;
+    if (body.size() > key.size() && body.substr(0, key.size()) == key && body[key.size()] == '=')
+      return static_cast<long>(i);
   }
   return -1;
 }
 
 namespace {
 
-// The value of a key line for a key that may itself hold "=".
+// The value of a key line for a verbatim key that holds "=".
 std::string valueAfterKey(std::string_view text, std::string_view key) {
-  std::string_view body = trimLeft(text);
-  key = trim(key);
-  body = trimLeft(body.substr(key.size()));
-  return unquote(trim(body.substr(1)));
+  return unquote(trim(text.substr(key.size() + 1)));
 }
 
 }  // namespace
@@ -317,7 +309,10 @@ void IniFile::writeReal(std::string_view section, std::string_view key, double v
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
   const std::string sectionName(trim(oneLine(section, false)));
-  const std::string keyName(trim(oneLine(key, false)));
+  // A key holding "=" is a whole line of text of its own and kept verbatim.
+  const std::string keyName = key.find('=') != std::string_view::npos
+                                  ? oneLine(key, false)
+                                  : std::string(trim(oneLine(key, false)));
   if (keyName.empty()) return;
   const std::string text = keyName + "=" + quoteIfNeeded(oneLine(value, true));
   const long found = find(sectionName, keyName);

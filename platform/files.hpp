@@ -21,8 +21,10 @@ bool deleteFile(const std::string& path);  // true when a file was removed
 // it back atomically (only if changed) and reports whether that worked.
 // Lines that cannot be parsed, comments, and sections and keys not touched
 // are kept as they were. Values may be quoted ("..."); keys and section names
-// are matched exactly, after trimming blanks. A key that appears twice is
-// read and written at its first place.
+// are matched exactly, after trimming blanks, except a key holding "=" (a
+// whole line of text as key), which is written and matched verbatim, blanks
+// and ";" included. A key that appears twice is read and written at its
+// first place.
 class IniFile {
  public:
   // A missing file opens empty. False when the file exists but cannot be read;

@@ -4,6 +4,7 @@
 #include "platform/log.hpp"
 #include "platform/services.hpp"
 #include "share/kind_names.hpp"
+#include "tools/kind_names.hpp"
 
 namespace tv {
 
@@ -92,7 +93,7 @@ void objSplashTest::onAlarm(int index) {
   logLine("adstatus=" + status);
   if (status == "Ready") {
     logLine("Ad is already loaded");
-    if (runtime().isRegistered(kinds::object7)) runtime().create(kinds::object7, x, y);
+    runtime().create(kinds::object7, x, y);
   } else if (status == "Not Ready") {
     logLine("Loading AD!");
     adsInit(adUnits().liveInterstitial);

@@ -25,6 +25,4 @@ inline constexpr std::string_view objIngameSplashOLD = "objIngameSplashOLD";
 inline constexpr std::string_view objSplashTest = "objSplashTest";
 inline constexpr std::string_view object78 = "object78";
 inline constexpr std::string_view object80 = "object80";
-// The test particle of the debug readouts, made by objSplashTest when registered.
-inline constexpr std::string_view object7 = "object7";
 }  // namespace tv::kinds

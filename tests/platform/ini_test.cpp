@@ -102,6 +102,26 @@ TEST(IniFile, KeysThatHoldAnEqualsSign) {
             "[size]\nglobal.vrn[3,9]=1,2,3@=10000\nglobal.vrn[4,9]=4,5,6@=20000\n");
 }
 
+TEST(IniFile, LineKeysAreKeptVerbatimWithBlanksAndSemicolons) {
+  TempFolder dir;
+  const std::string first = "global.vrn[7,6]=-41; global.vrn[7,7]=3; [x] ";
+  const std::string second = "global.vrn[8,9]=1,2@ ";
+  IniFile ini;
+  ASSERT_TRUE(ini.open("export.ini"));
+  ini.writeReal("size", first, 10000);
+  ASSERT_TRUE(ini.close());
+  const std::string once = dir.read("export.ini");
+  EXPECT_EQ(once, "[size]\n" + first + "=10000\n");
+  // A later pass adds a key and leaves the first line as it was.
+  ASSERT_TRUE(ini.open("export.ini"));
+  EXPECT_TRUE(ini.keyExists("size", first));
+  EXPECT_FALSE(ini.keyExists("size", "global.vrn[7,6]=-41; global.vrn[7,7]=3; [x]"));
+  ini.writeReal("size", second, 20000);
+  ini.writeReal("size", first, 10000);  // the same line again adds nothing
+  ASSERT_TRUE(ini.close());
+  EXPECT_EQ(dir.read("export.ini"), once + second + "=20000\n");
+}
+
 TEST(IniFile, ACloseWithNothingChangedWritesNothing) {
   TempFolder dir;
   IniFile ini;

@@ -16,6 +16,7 @@
 #include "share/kind_names.hpp"
 #include "share/kinds.hpp"
 #include "support/temp_folder.hpp"
+#include "tools/kind_names.hpp"
 
 namespace tv {
 namespace {
@@ -58,7 +59,7 @@ class AdObjects : public ::testing::Test {
     runtime.emplace();
     frame = 0;
     registerShareKinds(*runtime);
-    runtime->registerKind<Object>(kinds::object7);
+    runtime->registerKind<Object>(kinds::object7);  // the test particle: a plain object
     runtime->addScreen(Screen{std::string(kind), 768, 1280, kBlack, {{kind, 10, 20}}});
     runtime->startScreen(kind);
     global.count4ad = count4ad;
