@@ -46,6 +46,7 @@ Screen mainScreen() {
       {kinds::objUpdateFavs, 0, 0, {}},
       {kinds::objGLOBALS, 0, 0, {}},
       {kinds::objNameTxt, 384, 772, {}},
+      {kinds::objZervText, 400, 232, {}},
       {kinds::objPNameL, 192, 206, {}},
       {kinds::objPNameR, 576, 206, {}},
       {kinds::objScrollL, -489, 0, {}},

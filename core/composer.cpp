@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/composer_earlier.hpp"
+#include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "core/placement.hpp"
@@ -253,6 +254,8 @@ void startReveal(const Object& c) {
   }
 }
 
+// Every yellow silhouette shows the new picture, back up from where the tight
+// glow's snapshot lowered it.
 void retargetSilhouettes(const CompositionState& s) {
   for (std::string_view kind : {kinds::objYellowChar, kinds::objYellowCover}) {
     rt().each(kind, [&](Object& o) {
@@ -328,7 +331,7 @@ void objFinalSprite::onEndStep() {
   placeAtRest(*this);
   image_xscale = image_yscale = 2;
   visible = global.badsprite != 1 && global.badsprite != 2;
-  depth = runtime().exists(kinds::objOverlay) ? -909 : -9160;
+  depth = kDepthPicture.at(runtime().exists(kinds::objOverlay));
 }
 
 void objFinalSprite::onDraw() {

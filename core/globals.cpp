@@ -103,6 +103,7 @@ void writeGlobals(FieldWriter& out) {
 
   out.field("global.ccolor", g.ccolor);
   out.field("global.asize", g.asize);
+  out.field("global.skipit", g.skipit);
   const struct {
     const char* name;
     int p1, p2, zerv;

@@ -69,6 +69,7 @@ struct Globals {
   // Effects and history slots.
   double ccolor = 0;
   double asize = 0;
+  int skipit = 0;  // the running sequence is being skipped
   int FS0_p1 = 0, FS0_p2 = 0, FS0_zerv = 0;
   int FS2_p1 = 0, FS2_p2 = 0, FS2_zerv = 0;
   int FS3_p1 = 0, FS3_p2 = 0, FS3_zerv = 0;

@@ -30,12 +30,13 @@ TEST(StartupRun, FirstFrameShowsTheFirstPairAndTheInitialState) {
   ASSERT_TRUE(dump && !dump->is_discarded()) << run.output;
   const json& g = globalsOf(*dump);
 
-  // Initial values of the start-up table and the first pair change.
+  // Initial values of the start-up table and the first pair change (whose
+  // reveal sets the aura hue to 46).
   const std::pair<const char*, double> numbers[] = {
       {"global.korvani", 0},     {"global.badsprite", 0}, {"global.count4ad", 1001},
       {"global.currenp1", 3},    {"global.currenp2", 7},  {"global.vornarg1", 3},
       {"global.vornarg2", 7},    {"global.vorn1", 3},     {"global.vorn2", 7},
-      {"global.VRNNum1", 2},     {"global.VRNNum2", 6},   {"global.ccolor", 44},
+      {"global.VRNNum1", 2},     {"global.VRNNum2", 6},   {"global.ccolor", 46},
       {"global.asize", 10},      {"global.zerv", 0},      {"global.FS0_p1", 0},
       {"global.FS2_zerv", 0},    {"global.FS3_p2", 0},    {"global.FS4_p1", 0},
       {"global.charcount", 105}, {"global.letter_a", 0},  {"global.letter_e", -1},
@@ -184,21 +185,25 @@ TEST(StartupRun, DeveloperKeys) {
     EXPECT_EQ(scene->at("fields").at("layouts"), 1);
   }
 
-  // Space: the four reveal objects, all at the composer's place.
+  // Space: the four reveal objects, made at the composer's place; the spin and
+  // the glow move to the centre of the picture, drawn at twice the art's size.
   const auto k7 = run.dump("k7.json"), k8 = run.dump("k8.json");
   ASSERT_TRUE(k7 && k8);
   const json* composer = findObject(*k8, kinds::objFinalSprite);
   ASSERT_NE(composer, nullptr);
-  for (std::string_view kind :
-       {kinds::objZervSpin, kinds::objZervGlow, kinds::objBlueChar, kinds::objBlueCharCover}) {
+  const std::pair<std::string_view, double> reveal[] = {{kinds::objZervSpin, 256},
+                                                        {kinds::objZervGlow, 256},
+                                                        {kinds::objBlueChar, 0},
+                                                        {kinds::objBlueCharCover, 0}};
+  for (const auto& [kind, offset] : reveal) {
     EXPECT_EQ(countObjects(*k8, kind), countObjects(*k7, kind) + 1) << kind;
     const json* newest = nullptr;
     for (const auto& o : k8->at("objects")) {
       if (o.at("kind") == kind) newest = &o;
     }
     ASSERT_NE(newest, nullptr) << kind;
-    EXPECT_EQ(newest->at("x"), composer->at("x")) << kind;
-    EXPECT_EQ(newest->at("y"), composer->at("y")) << kind;
+    EXPECT_EQ(newest->at("x").get<double>(), composer->at("x").get<double>() + offset) << kind;
+    EXPECT_EQ(newest->at("y").get<double>(), composer->at("y").get<double>() + offset) << kind;
   }
 
   // Z restarts the program from its first screen, the start-up screen, with
