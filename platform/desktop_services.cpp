@@ -176,7 +176,12 @@ std::string DesktopServices::iosBaseFolder() {
 }
 
 void DesktopServices::shareFile(const std::string& path, std::string_view title) {
-  record("share", "shareFile", {path, std::string(title)});
+  // The iOS share sheet takes no title.
+  if (title.empty()) {
+    record("share", "shareFile", {path});
+  } else {
+    record("share", "shareFile", {path, std::string(title)});
+  }
 }
 
 bool DesktopServices::storagePermissionGranted() {

@@ -19,6 +19,7 @@
 #include "platform/files.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
+#include "platform/png_writer.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/script.hpp"
@@ -449,6 +450,8 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
       }
     }
   }
+  // Pictures still being written are completed before the program ends.
+  finishBackgroundPngWrites();
   return status;
 }
 

@@ -13,6 +13,15 @@ inline constexpr std::string_view objBackButtonMenu = "objBackButtonMenu";
 inline constexpr std::string_view objSendErrorTxt = "objSendErrorTxt";
 inline constexpr std::string_view objYN = "objYN";
 inline constexpr std::string_view objErrorSentTxt = "objErrorSentTxt";
+// Save and share popup.
+inline constexpr std::string_view objNewSaveButton = "objNewSaveButton";
+inline constexpr std::string_view Obj_SharePictureImage_New = "Obj_SharePictureImage_New";
+inline constexpr std::string_view objSavingTXT = "objSavingTXT";
+inline constexpr std::string_view objImageSavedTXT = "objImageSavedTXT";
+inline constexpr std::string_view objShareButtonNew = "objShareButtonNew";
+inline constexpr std::string_view objCloseButtonShare = "objCloseButtonShare";
+inline constexpr std::string_view objLoadingImage = "objLoadingImage";
+inline constexpr std::string_view objShareButton = "objShareButton";
 
 // Adverts: the start-up screen, the pacer, the banner object, the variants.
 inline constexpr std::string_view objStartUpAd = "objStartUpAd";
