@@ -2,10 +2,6 @@
 
 #include <build_settings.hpp>
 
-#include <algorithm>
-#include <iterator>
-#include <string_view>
-
 #include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
 #include "scene/kind_names.hpp"
@@ -16,17 +12,13 @@
 
 namespace tv {
 
-namespace {
-constexpr std::string_view kBuiltLater[] = {kinds::objPUButton2};
-}  // namespace
-
 // Placed in this order. The scene copies, the power-up button and the star
 // exist before the start-up object (the scene's creation moves the copies, the
 // first pair change notifies the button and the star); the lists and the
 // letter builder come after it, as they read the offered list. The picture
 // covers x 128 to 640, y 256 to 768; the fused name stands under it, the picked
 // names above it; the pickers stay below the letter columns (y 340 to 1110).
-Screen mainScreen(const Runtime& runtime) {
+Screen mainScreen() {
   Screen screen;
   screen.name = "main";
   screen.width = 768;
@@ -69,11 +61,6 @@ Screen mainScreen(const Runtime& runtime) {
   };
   // The way to the tool screens, in builds with the developer tools.
   if (settings::kDevTools) screen.placements.push_back({kinds::objNextRoom, 0, 0, {}});
-  // Kinds built later than this screen stand on it once they are registered.
-  std::erase_if(screen.placements, [&](const Placement& p) {
-    return std::ranges::find(kBuiltLater, p.kind) != std::end(kBuiltLater) &&
-           !runtime.isRegistered(p.kind);
-  });
   return screen;
 }
 

@@ -9,7 +9,7 @@ namespace tv {
 // The room colour behind everything (the hidden scene draws nothing).
 constexpr Colour kMainBackground = makeColour(226, 232, 242);
 
-// The main screen as the runtime starts it, for the kinds `runtime` knows.
-Screen mainScreen(const Runtime& runtime);
+// The main screen as the runtime starts it.
+Screen mainScreen();
 
 }  // namespace tv

@@ -26,8 +26,8 @@ constexpr double kMenuLeft = 204, kMenuTop = 420, kMenuStep = 90;
 
 }  // namespace
 
-Screen menuScreen(const Runtime& runtime) {
-  Screen screen = mainScreen(runtime);
+Screen menuScreen() {
+  Screen screen = mainScreen();
   screen.name = "menu";
   screen.placements.push_back({kinds::objOverlay, 0, 0, {}});
   double y = kMenuTop;

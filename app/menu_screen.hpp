@@ -7,6 +7,6 @@ namespace tv {
 
 // The main screen's objects, a dimming layer, the three menu buttons (menu
 // profile page, companion page, error report) and the menu back button.
-Screen menuScreen(const Runtime& runtime);
+Screen menuScreen();
 
 }  // namespace tv
