@@ -34,7 +34,11 @@ DesktopServices::~DesktopServices() {
   reapOpeners();
 }
 
+// Every call is an event of the dump and a line of the diagnostic log.
 void DesktopServices::record(std::string service, std::string call, std::vector<std::string> args) {
+  std::string line = "[" + service + "] " + call;
+  for (const std::string& arg : args) line += " " + arg;
+  logLine(line);
   events_.push_back({frame_, std::move(service), std::move(call), std::move(args)});
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/kind_names.hpp"
 #include "platform/runtime.hpp"
+#include "share/ad_kinds.hpp"
 #include "share/button_template.hpp"
 #include "share/error_report.hpp"
 #include "share/kind_names.hpp"
@@ -44,6 +45,7 @@ void registerSaveKinds(Runtime& runtime) {
 void registerShareKinds(Runtime& runtime) {
   registerMenuKinds(runtime);
   registerSaveKinds(runtime);
+  registerAdKinds(runtime);
 }
 
 }  // namespace tv
