@@ -46,7 +46,7 @@ std::vector<Placement> displayObjects() {
 void addToolScreens(Runtime& runtime, const Screen& mainScreen) {
   runtime.addScreen(liveScreen(
       "readouts", mainScreen,
-      {at(kinds::objFPS, 384, 40), at(kinds::objDrawcape, 0, 0), at(kinds::objBoxSizer, 0, 0),
+      {at(kinds::objFPS, 680, 960), at(kinds::objDrawcape, 0, 0), at(kinds::objBoxSizer, 0, 0),
        at(kinds::objBG2CoverTest, 0, 0), at(kinds::objNextRoom, 0, 0)}));
   runtime.addScreen(
       toolScreen("draw-tests", {at(kinds::object35, 48, 120), at(kinds::objTextureTest, 200, 120),
@@ -87,7 +87,8 @@ void addToolScreens(Runtime& runtime, const Screen& mainScreen) {
   // The viewers draw where the composer would; the first ends the chain of
   // the next-screen key, as its Right key steps the right character.
   runtime.addScreen(
-      toolScreen("viewer", {at(kinds::objFResult, 128, 256), at(kinds::objAuraControler, 0, 0)}));
+      toolScreen("viewer", {at(kinds::objFResult, 128, 256), at(kinds::object2, 0, 0),
+                            at(kinds::object8, 0, 0), at(kinds::objAuraControler, 0, 0)}));
   runtime.addScreen(
       toolScreen("viewer-new", {at(kinds::objFResult_new, 128, 256), at(kinds::EngineGlow, 0, 0)}));
   runtime.addScreen(liveScreen("picture-bot", mainScreen, {at(kinds::objSaveBot, 0, 0)}));

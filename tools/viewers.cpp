@@ -8,6 +8,7 @@
 #include "core/roster.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
+#include "scene/picture_snapshot.hpp"
 #include "tools/kind_names.hpp"
 
 namespace tv {
@@ -17,6 +18,23 @@ namespace {
 // One more frame index, wrapped to the first row after the last.
 int nextIndex(int index) {
   return index + 2 > kLastRow ? 0 : index + 1;
+}
+
+// The viewer's draw step on a transparent view-sized surface, the background
+// made transparent, the origin at the viewer's position; null without one.
+ImageRef viewerSnapshot(Runtime& r) {
+  Object* viewer = r.first(kinds::objFResult);
+  if (viewer == nullptr) return nullptr;
+  SnapshotSpec spec;
+  spec.surfaceWidth = r.roomWidth();
+  spec.surfaceHeight = r.roomHeight();
+  spec.clear = kWhite;
+  spec.regionWidth = r.roomWidth();
+  spec.regionHeight = r.roomHeight();
+  spec.removeBackground = true;
+  spec.xorigin = viewer->x;
+  spec.yorigin = viewer->y;
+  return snapshotObject(*viewer, spec);
 }
 
 void loadTables() {
@@ -100,7 +118,53 @@ void TestViewer::dumpFields(FieldWriter& w) const {
   dumpCompositionState(comp, w);
 }
 
+void object2::onCreate() {
+  Runtime& r = runtime();
+  snapshot = viewerSnapshot(r);
+  global.ccolor = 46;
+  global.asize = 14;
+  const Object* viewer = r.first(kinds::objFResult);
+  if (!snapshot || viewer == nullptr) return;
+  const AuraRings rings{global.asize, 0.6 / global.asize, 0.1, auraColour()};
+  const SurfaceRef surface = drawAuraRings(snapshot, rings, r.roomWidth(), r.roomHeight());
+  glow = imageOfRegion(surface, r.roomWidth(), r.roomHeight(), false, 0, 0);
+  sprite = glow;
+  image_speed = 0;
+  // The snapshot already holds the viewer's picture at its drawn size.
+  x = viewer->x;
+  y = viewer->y;
+  depth = viewer->depth + 2;
+}
+
+void object2::onDraw() {
+  if (!sprite) return;
+  Graphics& g = gfx();
+  const Colour c = auraColour();
+  g.drawImageFlat(sprite, 0, x, y, image_xscale, image_yscale, 0, c, 1);
+  g.setBlend(BlendMode::Add);
+  g.drawImage(sprite, 0, x, y, image_xscale, image_yscale, 0, c, 1);
+  g.setBlend(BlendMode::Normal);
+}
+
+void object2::onDestroy() {
+  snapshot.reset();
+  glow.reset();
+  sprite.reset();
+}
+
+void object8::onCreate() {
+  sprite = viewerSnapshot(runtime());
+  image_speed = 0;
+}
+
+void object8::onStep() {
+  x = runtime().pointer().x;
+  y = runtime().pointer().y;
+}
+
 void registerViewerKinds(Runtime& runtime) {
+  runtime.registerKind<object2>(kinds::object2);
+  runtime.registerKind<object8>(kinds::object8);
   runtime.registerKind(kinds::objFResult, [] { return std::make_unique<TestViewer>(false); });
   runtime.registerKind(kinds::objFResult_new, [] { return std::make_unique<TestViewer>(true); });
 }

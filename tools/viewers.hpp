@@ -27,6 +27,25 @@ class TestViewer : public Object {
   bool newer_;
 };
 
+// The aura prototype: a snapshot of the viewer's draw step with seven rings
+// of glow, drawn flat in the aura colour and again added on top.
+class object2 : public Object {
+ public:
+  void onCreate() override;
+  bool hasDraw() const override { return true; }
+  void onDraw() override;
+  void onDestroy() override;
+
+  ImageRef snapshot, glow;
+};
+
+// The snapshot of the viewer, following the pointer.
+class object8 : public Object {
+ public:
+  void onCreate() override;
+  void onStep() override;
+};
+
 void registerViewerKinds(Runtime& runtime);
 
 }  // namespace tv

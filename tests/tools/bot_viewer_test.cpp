@@ -88,16 +88,21 @@ TEST(TestViewers, KeysStepLevelsAndCharacters) {
   auto* viewer = r.first<TestViewer>(kinds::objFResult);
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(global.VRNNum1, 5);
+  // The aura prototype holds a glow of the viewer's snapshot.
+  const auto* aura = r.first<object2>(kinds::object2);
+  ASSERT_TRUE(aura && aura->glow && aura->snapshot);
+  EXPECT_EQ(aura->depth, viewer->depth + 2);
+  ASSERT_TRUE(r.first(kinds::object8)->sprite);
   struct Step {
     Key key;
-    int zerv, num1, num2;
+    int zerv, num1, num2, auras;
   };
   global.zerv = 3;
   const Step steps[] = {
-      {letterKey('s'), 0, 5, 1},
-      {Key::Up, 0, 6, 1},
-      {Key::Right, 0, 6, 2},
-      {letterKey('s'), 1, 6, 2},
+      {letterKey('s'), 0, 5, 1, 1},
+      {Key::Up, 0, 6, 1, 1},
+      {Key::Right, 0, 6, 2, 0},
+      {letterKey('s'), 1, 6, 2, 0},
   };
   for (const Step& s : steps) {
     r.pressKey(s.key);
@@ -105,6 +110,7 @@ TEST(TestViewers, KeysStepLevelsAndCharacters) {
     EXPECT_EQ(global.zerv, s.zerv);
     EXPECT_EQ(global.VRNNum1, s.num1);
     EXPECT_EQ(global.VRNNum2, s.num2);
+    EXPECT_EQ(r.count(kinds::object2), s.auras);
   }
   EXPECT_NE(run.log().find("#6\n#2\n"), std::string::npos);
   // Past the last row the index wraps to the first.
