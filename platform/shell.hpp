@@ -27,6 +27,7 @@ struct ShellOptions {
   std::string screen;                            // --screen NAME
   bool log = false;                              // --log: diagnostic lines to stderr
   bool openWebPages = false;                     // --open-web-pages
+  std::string frameTimes;                        // --frame-times FILE
 };
 
 // Options of the running shell (defaults outside a shell run).
