@@ -1,7 +1,10 @@
 #include "app/main_screen.hpp"
 
+#include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
+#include "scene/kind_names.hpp"
 #include "scene/scene_copies.hpp"
+#include "selection/kind_names.hpp"
 
 namespace tv {
 
@@ -18,38 +21,38 @@ Screen mainScreen() {
   screen.height = 1280;
   screen.background = kMainBackground;
   screen.placements = {
-      {"objMouse", 0, 0, {}},
-      {"Logo", 16, 16, {}},
-      {"objFinalSprite0", 0, 0, {}},
-      {"objFinalSprite2", 0, 0, {}},
+      {kinds::objMouse, 0, 0, {}},
+      {kinds::Logo, 16, 16, {}},
+      {kinds::objFinalSprite0, 0, 0, {}},
+      {kinds::objFinalSprite2, 0, 0, {}},
       // The watermark logo: hidden; the scene layout sets its y.
-      {"objLogoS", 536, 820,
+      {kinds::objLogoS, 536, 820,
        [](Object& o) {
          o.sprite = coreArt("sprLogoS");
          o.visible = false;
        }},
       // Buttons stand outside the scene band (y 304 to 880), which covers
       // whatever lies behind its frames and covers.
-      {"objPUButton2", 704, 950, {}},
-      {"objStar", 620, 104, {}},
-      {"objStarGet", 716, 104, {}},
+      {kinds::objPUButton2, 704, 950, {}},
+      {kinds::objStar, 620, 104, {}},
+      {kinds::objStarGet, 716, 104, {}},
       // Migrates older favourites before the first pair change refreshes the star.
-      {"objUpdateFavs", 0, 0, {}},
-      {"objGLOBALS", 0, 0, {}},
-      {"objNameTxt", 384, 772, {}},
-      {"objPNameL", 192, 206, {}},
-      {"objPNameR", 576, 206, {}},
-      {"objScrollL", -489, 0, {}},
-      {"objScrollR", 768, 0, {}},
-      {"objABCCreator", 0, 0, {}},
+      {kinds::objUpdateFavs, 0, 0, {}},
+      {kinds::objGLOBALS, 0, 0, {}},
+      {kinds::objNameTxt, 384, 772, {}},
+      {kinds::objPNameL, 192, 206, {}},
+      {kinds::objPNameR, 576, 206, {}},
+      {kinds::objScrollL, -489, 0, {}},
+      {kinds::objScrollR, 768, 0, {}},
+      {kinds::objABCCreator, 0, 0, {}},
       // The pickers follow their lists (their x is the list's x plus a
       // step); their y and the pair buttons' places are fixed here.
-      {"objPart2", 48, 1106, {}},
-      {"objPart1", 540.8, 1106, {}},
-      {"objRandomL", 180, 1010, {}},
-      {"objSwap", 288, 1010, {}},
-      {"objRandomLR", 396, 1010, {}},
-      {"objRandomR", 504, 1010, {}},
+      {kinds::objPart2, 48, 1106, {}},
+      {kinds::objPart1, 540.8, 1106, {}},
+      {kinds::objRandomL, 180, 1010, {}},
+      {kinds::objSwap, 288, 1010, {}},
+      {kinds::objRandomLR, 396, 1010, {}},
+      {kinds::objRandomR, 504, 1010, {}},
   };
   return screen;
 }

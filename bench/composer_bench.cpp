@@ -8,6 +8,7 @@
 
 #include "core/composer.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/pair_change.hpp"
 #include "core/roster.hpp"
 #include "platform/graphics.hpp"
@@ -32,7 +33,7 @@ struct Bench {
     global = Globals{};
     loadRoster();
     runner = runtime.create<PairRunner>("objBenchRunner", 0, 0);
-    runtime.create("objFinalSprite", 0, 0);
+    runtime.create(kinds::objFinalSprite, 0, 0);
   }
   // The offered rows in a fixed order, paired off so that no pair repeats a row.
   std::vector<std::pair<int, int>> distinctPairs() const {

@@ -54,7 +54,9 @@ void populate(Runtime& rt, const ImageRef& image, int n) {
     o->alarm[0] = 1 + i % 30;
     o->depth = i % 17;
   }
-  rt.create("objMouse", 0, 0);
+  rt.registerKind<Object>("pointer");
+  rt.setPointerKind("pointer");
+  rt.create("pointer", 0, 0);
 }
 
 void BM_RuntimeFrameLogic300(benchmark::State& state) {

@@ -8,10 +8,12 @@
 #include "core/composer_earlier.hpp"
 #include "core/composer_layers.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/placement.hpp"
 #include "core/roster.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
+#include "scene/kind_names.hpp"
 
 // [SECTION] Art of the composition
 // [SECTION] Drawing order
@@ -242,7 +244,7 @@ double composerRestY() {
 namespace {
 
 void makeProxy(const char* image, int frame, double px, double py, double xscale, double yscale) {
-  Object* o = rt().create("objDummy", px, py);
+  Object* o = rt().create(kinds::objDummy, px, py);
   if (!o) return;
   ImageRef art = compositionArt(image);
   o->sprite = drawableFrame(art, frame) ? art : nullptr;
@@ -254,7 +256,7 @@ void makeProxy(const char* image, int frame, double px, double py, double xscale
 
 // Layer proxies at scale 1 from the composer's position, as the layers lie.
 void makeProxies(const Object& c, const CompositionState& s) {
-  rt().destroyAll("objDummy");
+  rt().destroyAll(kinds::objDummy);
   const int left = global.VRNNum1;
   const char* backHair = "sprBackHair";
   if (global.zerv == 1 && global.korvani != 1) backHair = "sprZerv1BackHair";
@@ -287,7 +289,7 @@ bool hitsProxy(const Object& bar, double px, double py, const std::vector<Object
 // room's far edge.
 void measureBox() {
   Runtime& r = rt();
-  r.destroyAll("objBars");
+  r.destroyAll(kinds::objBars);
   const double w = r.roomWidth();
   const double h = r.roomHeight();
   const Bar bars[] = {
@@ -296,9 +298,9 @@ void measureBox() {
       {kBarHorizontal, w / 2, h, 0, -1, &global.bh, false},
       {kBarHorizontal, w / 2, 0, 0, 1, &global.by, false},
   };
-  const std::vector<Object*> proxies = r.all("objDummy");
+  const std::vector<Object*> proxies = r.all(kinds::objDummy);
   for (const Bar& b : bars) {
-    Object* bar = r.create("objBars", b.x, b.y);
+    Object* bar = r.create(kinds::objBars, b.x, b.y);
     if (!bar) continue;
     bar->sprite = compositionArt(b.image);
     bar->image_speed = 0;
@@ -322,23 +324,23 @@ void measureBox() {
 
 void startReveal(const Object& c) {
   Runtime& r = rt();
-  r.create("objZervSpin", 256, 256);
-  r.create("objZervGlow", c.x + 256, c.y + 256);
-  r.create("objBlueCharCover", c.x, c.y);
-  r.create("objBlueChar", c.x, c.y);
-  for (const char* kind : {"objBlueChar", "objBlueCharCover"}) {
+  r.create(kinds::objZervSpin, 256, 256);
+  r.create(kinds::objZervGlow, c.x + 256, c.y + 256);
+  r.create(kinds::objBlueCharCover, c.x, c.y);
+  r.create(kinds::objBlueChar, c.x, c.y);
+  for (std::string_view kind : {kinds::objBlueChar, kinds::objBlueCharCover}) {
     r.each(kind, [&](Object& o) {
       o.x = c.x;
       o.y = c.y;
     });
   }
-  for (const char* kind : {"objBlueCharCover", "objZervSpin", "objZervGlow"}) {
+  for (std::string_view kind : {kinds::objBlueCharCover, kinds::objZervSpin, kinds::objZervGlow}) {
     r.each(kind, [](Object& o) { o.visible = true; });
   }
 }
 
 void retargetSilhouettes(const CompositionState& s) {
-  for (const char* kind : {"objYellowChar", "objYellowCover"}) {
+  for (std::string_view kind : {kinds::objYellowChar, kinds::objYellowCover}) {
     rt().each(kind, [&](Object& o) {
       o.visible = true;
       o.sprite = s.new_sprite0;
@@ -350,7 +352,7 @@ void retargetSilhouettes(const CompositionState& s) {
 void putNotice() {
   const double w = rt().roomWidth();
   const double h = rt().roomHeight();
-  Object* notice = rt().create("objBadSprite", w / 2, h / 2 - 100);
+  Object* notice = rt().create(kinds::objBadSprite, w / 2, h / 2 - 100);
   if (notice) notice->image_index = global.badsprite == 1 ? 0 : 1;
 }
 
@@ -412,7 +414,7 @@ void objFinalSprite::onEndStep() {
   placeAtRest(*this);
   image_xscale = image_yscale = 2;
   visible = global.badsprite != 1 && global.badsprite != 2;
-  depth = runtime().exists("objOverlay") ? -909 : -9160;
+  depth = runtime().exists(kinds::objOverlay) ? -909 : -9160;
 }
 
 void objFinalSprite::onDraw() {
@@ -462,11 +464,11 @@ class objBadSprite : public Object {
 }  // namespace
 
 void registerComposerKinds(Runtime& runtime) {
-  runtime.registerKind<objFinalSprite>("objFinalSprite");
-  runtime.registerKind<objFinalSprite_new>("objFinalSprite_new");
-  runtime.registerKind<objDummy>("objDummy");
-  runtime.registerKind<objBars>("objBars");
-  runtime.registerKind<objBadSprite>("objBadSprite");
+  runtime.registerKind<objFinalSprite>(kinds::objFinalSprite);
+  runtime.registerKind<objFinalSprite_new>(kinds::objFinalSprite_new);
+  runtime.registerKind<objDummy>(kinds::objDummy);
+  runtime.registerKind<objBars>(kinds::objBars);
+  runtime.registerKind<objBadSprite>(kinds::objBadSprite);
 }
 
 }  // namespace tv

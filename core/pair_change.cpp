@@ -5,9 +5,12 @@
 
 #include "content/roster_data.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/roster.hpp"
 #include "platform/log.hpp"
 #include "platform/text.hpp"
+#include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
 
 namespace tv {
 
@@ -70,12 +73,12 @@ int pairStatus(int left, int right) {
 }
 
 void rebuildIcons(Runtime& runtime, double x, double y) {
-  if (runtime.exists("objMakeIcon1")) {
-    runtime.destroyAll("objMakeIcon1");
-    runtime.destroyAll("objIconL");
-    runtime.destroyAll("objIconR");
+  if (runtime.exists(kinds::objMakeIcon1)) {
+    runtime.destroyAll(kinds::objMakeIcon1);
+    runtime.destroyAll(kinds::objIconL);
+    runtime.destroyAll(kinds::objIconR);
   }
-  runtime.create("objMakeIcon1", x, y);
+  runtime.create(kinds::objMakeIcon1, x, y);
 }
 
 std::string halveBlankPairs(std::string_view in) {
@@ -129,7 +132,7 @@ void change_vornel(PairRunner& runner, int left, int right) {
   global.vornarg2 = right;
   runner.vorn1 = left;
   runner.vorn2 = right;
-  logLine("change_vornel: start-up objects " + std::to_string(runtime.count("objGLOBALS")));
+  logLine("change_vornel: start-up objects " + std::to_string(runtime.count(kinds::objGLOBALS)));
 
   global.VRNNum1 = left - 1;
   global.VRNNum2 = right - 1;
@@ -137,25 +140,25 @@ void change_vornel(PairRunner& runner, int left, int right) {
           std::to_string(global.VRNNum2));
   global.badsprite = pairStatus(left, right);
 
-  runtime.destroyAll("objBadSprite");
+  runtime.destroyAll(kinds::objBadSprite);
   rebuildIcons(runtime, runner.x, runner.y);
 
   scrQeldMakeName(right, left);
 
-  runtime.destroyAll("objAuraImg");
-  if (global.zerv != 2) runtime.destroyAll("objZVLightning");
-  if (global.zerv != 3) runtime.destroyAll("objZerv3Lightning");
-  runtime.destroyAll("objZerv2Thunder");
-  runtime.destroyAll("objZerv3Thunder");
+  runtime.destroyAll(kinds::objAuraImg);
+  if (global.zerv != 2) runtime.destroyAll(kinds::objZVLightning);
+  if (global.zerv != 3) runtime.destroyAll(kinds::objZerv3Lightning);
+  runtime.destroyAll(kinds::objZerv2Thunder);
+  runtime.destroyAll(kinds::objZerv3Thunder);
 
   global.currenp1 = left;
   global.currenp2 = right;
   logLine("change_vornel: currenp " + std::to_string(global.currenp1) + " " +
           std::to_string(global.currenp2) + ", badsprite " + std::to_string(global.badsprite));
 
-  runtime.notify("objFinalSprite", 0);
-  runtime.notify("objPUButton2", 0);
-  runtime.notify("objStar", 0);
+  runtime.notify(kinds::objFinalSprite, 0);
+  runtime.notify(kinds::objPUButton2, 0);
+  runtime.notify(kinds::objStar, 0);
   global.count4ad += 1;
 }
 

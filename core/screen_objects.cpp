@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/roster.hpp"
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
@@ -69,7 +70,7 @@ void objQuitTXT::onAlarm(int index) {
   if (index == 1) {
     wait = 0;
   } else if (index == 0) {
-    runtime().destroyAll("objOverlay");
+    runtime().destroyAll(kinds::objOverlay);
     destroy();
   }
 }
@@ -111,7 +112,7 @@ void objOverlay::onCreate() {
   sprite = coreArt("sprOverlay");
   image_speed = 0;
   depth = kDepthOverlay;
-  runtime().destroyAll("objQuitTXT");
+  runtime().destroyAll(kinds::objQuitTXT);
 }
 
 void objOverlay::onAlarm(int index) {
@@ -125,7 +126,7 @@ void objNameTxt::onCreate() {
 }
 
 void objNameTxt::onStep() {
-  depth = runtime().exists("objOverlay") ? kDepthNameTxtUnderPopup : kDepthNameTxt;
+  depth = runtime().exists(kinds::objOverlay) ? kDepthNameTxtUnderPopup : kDepthNameTxt;
 }
 
 void objNameTxt::onDraw() {

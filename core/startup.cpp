@@ -4,12 +4,15 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/roster.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/services.hpp"
 #include "platform/shell.hpp"
+#include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
 
 namespace tv {
 
@@ -35,8 +38,8 @@ constexpr std::array<BackgroundKey, 16> kBackgroundKeys = {{
 }};
 
 // The four objects of the reveal, made by the Space key.
-constexpr const char* kRevealKinds[] = {"objZervSpin", "objZervGlow", "objBlueChar",
-                                        "objBlueCharCover"};
+constexpr std::string_view kRevealKinds[] = {kinds::objZervSpin, kinds::objZervGlow,
+                                             kinds::objBlueChar, kinds::objBlueCharCover};
 
 SceneReplacer& sceneReplacer() {
   static SceneReplacer replacer;
@@ -44,10 +47,10 @@ SceneReplacer& sceneReplacer() {
 }
 
 void replaceSceneBasic(Runtime& runtime, std::string_view background) {
-  runtime.destroyAll("objBG2");
-  runtime.destroyAll("objBGText");
-  runtime.destroyAll("objBGText2");
-  Object* scene = runtime.create("objBG2", 0, 0);
+  runtime.destroyAll(kinds::objBG2);
+  runtime.destroyAll(kinds::objBGText);
+  runtime.destroyAll(kinds::objBGText2);
+  Object* scene = runtime.create(kinds::objBG2, 0, 0);
   scene->visible = true;
   if (Graphics::available()) scene->sprite = gfx().art(background);
 }
@@ -101,10 +104,10 @@ void objGLOBALS::onCreate() {
   global.vorn1 = vorn1;
   global.vorn2 = vorn2;
 
-  runtime.create("objFinalSprite", 0, 0);
+  runtime.create(kinds::objFinalSprite, 0, 0);
   change_vornel(*this, vorn1, vorn2);
 
-  Object* scene = runtime.create("objBG2", 0, 0);
+  Object* scene = runtime.create(kinds::objBG2, 0, 0);
   scene->image_index = 0;
   scene->visible = false;
 
@@ -127,9 +130,9 @@ void objGLOBALS::pickFirstPair() {
 
 void objGLOBALS::onAlarm(int index) {
   if (index != 1) return;
-  runtime().sleep("objScrollBar");
-  runtime().sleep("objScrollBarR");
-  runtime().sleep("objABCButton");
+  runtime().sleep(kinds::objScrollBar);
+  runtime().sleep(kinds::objScrollBarR);
+  runtime().sleep(kinds::objABCButton);
 }
 
 void objGLOBALS::onKey(Key key) {
@@ -139,15 +142,15 @@ void objGLOBALS::onKey(Key key) {
     return;
   }
   if (key == Key::Space) {
-    const Object* composer = runtime.first("objFinalSprite");
+    const Object* composer = runtime.first(kinds::objFinalSprite);
     const double px = composer != nullptr ? composer->x : 0;
     const double py = composer != nullptr ? composer->y : 0;
-    for (const char* kind : kRevealKinds) runtime.create(kind, px, py);
+    for (std::string_view kind : kRevealKinds) runtime.create(kind, px, py);
     return;
   }
   if (key == Key::Back) {
-    if (!runtime.exists("objQuitTXT") && !runtime.exists("objOverlay")) {
-      runtime.create("objQuitTXT", x, y);
+    if (!runtime.exists(kinds::objQuitTXT) && !runtime.exists(kinds::objOverlay)) {
+      runtime.create(kinds::objQuitTXT, x, y);
     }
     return;
   }

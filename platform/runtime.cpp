@@ -44,8 +44,8 @@ Runtime& Runtime::current() {
   return *liveRuntimes().back();
 }
 
-void Runtime::registerKind(const std::string& name, Factory factory) {
-  factories_[name] = std::move(factory);
+void Runtime::registerKind(std::string_view name, Factory factory) {
+  factories_[std::string(name)] = std::move(factory);
 }
 
 bool Runtime::isRegistered(std::string_view name) const {
@@ -347,10 +347,10 @@ void Runtime::phaseMotion() {
 }
 
 void Runtime::phaseTaps() {
-  if (!pointer_.released) return;
+  if (!pointer_.released || pointerKind_.empty()) return;
   Object* mouse = nullptr;
   for (const auto& o : objects_) {
-    if (!o->removed_ && !o->asleep_ && o->kind_ == "objMouse") {
+    if (!o->removed_ && !o->asleep_ && o->kind_ == pointerKind_) {
       mouse = o.get();
       break;
     }

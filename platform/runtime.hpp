@@ -169,6 +169,9 @@ class FieldWriter {
 // [SECTION] Runtime: kinds, screens, addressing by kind, the frame ------------
 
 struct Placement {
+  Placement(std::string_view placedKind, double px, double py,
+            std::function<void(Object&)> placedSetup = {})
+      : kind(placedKind), x(px), y(py), setup(std::move(placedSetup)) {}
   std::string kind;
   double x = 0, y = 0;
   // Runs after the object's create step (the placed object's creation code).
@@ -202,12 +205,16 @@ class Runtime {
 
   // Kinds. An unregistered kind name creates a plain Object (no handlers).
   using Factory = std::function<std::unique_ptr<Object>()>;
-  void registerKind(const std::string& name, Factory factory);
+  void registerKind(std::string_view name, Factory factory);
   template <class T>
-  void registerKind(const std::string& name) {
+  void registerKind(std::string_view name) {
     registerKind(name, [] { return std::make_unique<T>(); });
   }
   bool isRegistered(std::string_view name) const;
+  // The pointer kind: taps reach what its oldest awake object overlaps. The
+  // program names it; with none set, nothing is tapped.
+  void setPointerKind(std::string_view kind) { pointerKind_ = std::string(kind); }
+  const std::string& pointerKind() const { return pointerKind_; }
 
   // Creates an object; its create step runs before this returns.
   Object* create(std::string_view kind, double x, double y);
@@ -314,6 +321,7 @@ class Runtime {
   void endFrame();
 
   std::map<std::string, Factory, std::less<>> factories_;
+  std::string pointerKind_;
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
   std::unordered_map<Handle, Object*> byId_;
   std::size_t removedCount_ = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/graphics.hpp"
+#include "platform/kind_names.hpp"
 #include "platform/runtime.hpp"
 
 namespace tv {
@@ -172,17 +173,22 @@ void registerRuntimeTestScreens(Runtime& runtime) {
     a.button = flatImage(128, 128, makeColour(60, 160, 90), 64, 64);
     a.strip = stripImage();
   }
-  if (!runtime.isRegistered("objMouse")) runtime.registerKind<TestMouse>("objMouse");
-  runtime.registerKind<TestButton>("rtButton");
-  runtime.registerKind<TestSpinner>("rtSpinner");
-  runtime.registerKind<TestMover>("rtMover");
-  runtime.registerKind<TestPanel>("rtPanel");
+  if (runtime.pointerKind().empty()) runtime.setPointerKind(kinds::rtPointer);
+  const std::string pointer = runtime.pointerKind();
+  if (!runtime.isRegistered(pointer)) runtime.registerKind<TestMouse>(pointer);
+  runtime.registerKind<TestButton>(kinds::rtButton);
+  runtime.registerKind<TestSpinner>(kinds::rtSpinner);
+  runtime.registerKind<TestMover>(kinds::rtMover);
+  runtime.registerKind<TestPanel>(kinds::rtPanel);
   Screen s;
   s.name = "runtime_test";
   s.background = makeColour(30, 30, 60);
-  s.placements = {{"objMouse", 0, 0, {}},      {"rtButton", 384, 640, {}},
-                  {"rtSpinner", 200, 300, {}}, {"rtSpinner", 560, 300, {}},
-                  {"rtMover", 100, 1000, {}},  {"rtPanel", 384, 120, {}}};
+  s.placements = {{pointer, 0, 0, {}},
+                  {kinds::rtButton, 384, 640, {}},
+                  {kinds::rtSpinner, 200, 300, {}},
+                  {kinds::rtSpinner, 560, 300, {}},
+                  {kinds::rtMover, 100, 1000, {}},
+                  {kinds::rtPanel, 384, 120, {}}};
   runtime.addScreen(std::move(s));
 }
 

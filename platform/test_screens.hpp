@@ -6,8 +6,9 @@ namespace tv {
 
 class Runtime;
 
-// Adds the screen "runtime_test" and its kinds (names start with "rt"); adds
-// a pointer object kind `objMouse` only when the program has none.
+// Adds the screen "runtime_test" and its kinds (names start with "rt"). Places
+// the program's pointer kind, registering a plain pointer object under it when
+// the program has none, and names one when the program has named none.
 void registerRuntimeTestScreens(Runtime& runtime);
 
 }  // namespace tv

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
+#include "scene/kind_names.hpp"
 #include "scene/scene_copies.hpp"
 
 // [SECTION] The background table
@@ -24,7 +26,7 @@ constexpr Colour kCyan = makeColour(0, 255, 255);
 constexpr SceneCopy copy0At(double x, double y, double xscale, double yscale, Colour tint = kWhite,
                             double alpha = 1) {
   SceneCopy c;
-  c.kind = "objFinalSprite0";
+  c.kind = kinds::objFinalSprite0;
   c.place = true;
   c.x = T{.k = x};
   c.y = T{.k = y};
@@ -63,7 +65,7 @@ constexpr SceneCopy withDepth(SceneCopy c, int depth) {
 // Copy of slot 0 left at P, hidden, with an optional scale.
 constexpr SceneCopy copy0Hidden(bool scale) {
   SceneCopy c;
-  c.kind = "objFinalSprite0";
+  c.kind = kinds::objFinalSprite0;
   c.scale = scale;
   c.hide = true;
   return c;
@@ -72,14 +74,14 @@ constexpr SceneCopy copy0Hidden(bool scale) {
 // Copy of slot 2 showing its holder.
 constexpr SceneCopy copy2At(double x, double y, double xscale, double yscale) {
   SceneCopy c = copy0At(x, y, xscale, yscale);
-  c.kind = "objFinalSprite2";
+  c.kind = kinds::objFinalSprite2;
   c.image = "sprFspriteHold2";
   return c;
 }
 
 constexpr ScenePart part(const char* image, PartDepth rule, int depth, SceneHold hold) {
   ScenePart p;
-  p.kind = "objBackPart1";
+  p.kind = kinds::objBackPart1;
   p.image = image;
   p.atBackground = true;
   p.depthRule = rule;
@@ -88,8 +90,8 @@ constexpr ScenePart part(const char* image, PartDepth rule, int depth, SceneHold
   return p;
 }
 
-constexpr ScenePart madeAt(const char* kind, const char* image, double x, double y, double xscale,
-                           double yscale, SceneHold hold) {
+constexpr ScenePart madeAt(std::string_view kind, const char* image, double x, double y,
+                           double xscale, double yscale, SceneHold hold) {
   ScenePart p;
   p.kind = kind;
   p.image = image;
@@ -112,8 +114,8 @@ const SceneRow kRows[] = {
      copy0At(18, 199, 1.5, 1.5), kNoCopy, {}},
     {"sprTornyOPBack01", 0, 304, 1, 100,
      withDepth(copy0At(280, 504, -0.6, 0.6), -2), withDepth(copy2At(450, 504, 0.6, 0.6), -2),
-     {madeAt("objFinalSprite3", "sprFspriteHold3", 430, 404, 0.35, 0.35, SceneHold::None),
-      madeAt("objFinalSprite4", "sprFspriteHold4", 210, 404, -0.35, 0.35, SceneHold::Target2),
+     {madeAt(kinds::objFinalSprite3, "sprFspriteHold3", 430, 404, 0.35, 0.35, SceneHold::None),
+      madeAt(kinds::objFinalSprite4, "sprFspriteHold4", 210, 404, -0.35, 0.35, SceneHold::Target2),
       kNoPart}},
     {"sprPellorBack01", 0, 304, 1, 100,
      copy0At(660, 324, 0.25, 0.25, kCyan, 0.4), kNoCopy, {}},
@@ -140,7 +142,7 @@ const SceneRow kRows[] = {
     {"sprOrskBack01", 0, 304, 1, -150,
      copy0Hidden(false), kNoCopy,
      {part("sprOrskBackbit", PartDepth::Absolute, 200, SceneHold::Target2),
-      madeAt("objOrskZoomSprite", nullptr, 200, 454, 1, 1, SceneHold::Target)}},
+      madeAt(kinds::objOrskZoomSprite, nullptr, 200, 454, 1, 1, SceneHold::Target)}},
     {"sprDrevoBack01", 0, 304, 1, 100,
      copy0At(350, 524, -0.75, 0.75, makeColour(217, 179, 255), 0.7), kNoCopy,
      {part("sprDrevoBackCover", PartDepth::Absolute, -200, SceneHold::Target2)}},
@@ -150,7 +152,7 @@ const SceneRow kRows[] = {
      copy0At(250, 604, -0.5, 0.5), copy2At(550, 604, 0.5, 0.5), {}},
     {"sprBackQuorb", 0, 304, 1, 100,
      copy0Hidden(true), kNoCopy,
-     {madeAt("objSplitChar", "sprFspriteHold", 150, 504, 1, 1, SceneHold::Target),
+     {madeAt(kinds::objSplitChar, "sprFspriteHold", 150, 504, 1, 1, SceneHold::Target),
       part("sprBackQuorbEffect", PartDepth::Absolute, -200, SceneHold::Target2)}},
     // The part's depth is the background's before the row changes it, plus 5.
     {"sprBackApe1", 0, 304, 1, -150,
@@ -174,30 +176,30 @@ const SceneRow kRows[] = {
 
 // History slots: scene copy, level, and the kinds of their effects.
 struct SlotEffects {
-  const char* copy;
+  std::string_view copy;
   int Globals::*level;
-  const char* aura;
-  const char* glow;
-  const char* lightning2;
-  const char* lightning3;
+  std::string_view aura;
+  std::string_view glow;
+  std::string_view lightning2;
+  std::string_view lightning3;
 };
 
 const SlotEffects kSlots[] = {
-    {"objFinalSprite0", &Globals::FS0_zerv, "objAuraImg_FS0", "objAuraImg2_FS0",
-     "objZVLightning_FS0", "objZV3L_FS0"},
-    {"objFinalSprite2", &Globals::FS2_zerv, "objAuraImg_FS2", "objAuraImg2_FS2",
-     "objZVLightning_FS2", "objZV3L_FS2"},
-    {"objFinalSprite3", &Globals::FS3_zerv, "objAuraImg_FS3", "objAuraImg2_FS3",
-     "objZVLightning_FS3", "objZV3L_FS3"},
-    {"objFinalSprite4", &Globals::FS4_zerv, "objAuraImg_FS4", "objAuraImg2_FS4",
-     "objZVLightning_FS4", "objZV3L_FS4"},
+    {kinds::objFinalSprite0, &Globals::FS0_zerv, kinds::objAuraImg_FS0, kinds::objAuraImg2_FS0,
+     kinds::objZVLightning_FS0, kinds::objZV3L_FS0},
+    {kinds::objFinalSprite2, &Globals::FS2_zerv, kinds::objAuraImg_FS2, kinds::objAuraImg2_FS2,
+     kinds::objZVLightning_FS2, kinds::objZV3L_FS2},
+    {kinds::objFinalSprite3, &Globals::FS3_zerv, kinds::objAuraImg_FS3, kinds::objAuraImg2_FS3,
+     kinds::objZVLightning_FS3, kinds::objZV3L_FS3},
+    {kinds::objFinalSprite4, &Globals::FS4_zerv, kinds::objAuraImg_FS4, kinds::objAuraImg2_FS4,
+     kinds::objZVLightning_FS4, kinds::objZV3L_FS4},
 };
 
-constexpr std::array<const char*, 16> kSlotEffectKinds = {
-    "objAuraImg_FS0", "objAuraImg2_FS0", "objZVLightning_FS0", "objZV3L_FS0",
-    "objAuraImg_FS2", "objAuraImg2_FS2", "objZVLightning_FS2", "objZV3L_FS2",
-    "objAuraImg_FS3", "objAuraImg2_FS3", "objZVLightning_FS3", "objZV3L_FS3",
-    "objAuraImg_FS4", "objAuraImg2_FS4", "objZVLightning_FS4", "objZV3L_FS4",
+constexpr std::array<std::string_view, 16> kSlotEffectKinds = {
+    kinds::objAuraImg_FS0, kinds::objAuraImg2_FS0, kinds::objZVLightning_FS0, kinds::objZV3L_FS0,
+    kinds::objAuraImg_FS2, kinds::objAuraImg2_FS2, kinds::objZVLightning_FS2, kinds::objZV3L_FS2,
+    kinds::objAuraImg_FS3, kinds::objAuraImg2_FS3, kinds::objZVLightning_FS3, kinds::objZV3L_FS3,
+    kinds::objAuraImg_FS4, kinds::objAuraImg2_FS4, kinds::objZVLightning_FS4, kinds::objZV3L_FS4,
 };
 
 // Values the terms of a copy's place refer to.
@@ -226,10 +228,10 @@ void placeDefault(Object& bg) {
 }
 
 void makeBattleTexts(Runtime& r) {
-  r.destroyAll("objBGText");
-  r.destroyAll("objBGText2");
-  r.create("objBGText2", 56, 700);
-  r.create("objBGText", 70, 373);
+  r.destroyAll(kinds::objBGText);
+  r.destroyAll(kinds::objBGText2);
+  r.create(kinds::objBGText2, 56, 700);
+  r.create(kinds::objBGText, 70, 373);
 }
 
 std::span<const SceneRow> backgroundTable() {
@@ -243,7 +245,7 @@ const SceneRow* findSceneRow(std::string_view background) {
   return nullptr;
 }
 
-std::span<const char* const> slotEffectKinds() {
+std::span<const std::string_view> slotEffectKinds() {
   return kSlotEffectKinds;
 }
 
@@ -268,11 +270,11 @@ void objBG2::onCreate() {
   sprite = coreArt("sprSceneDefault");
   y = 1000504;
   image_speed = 0;
-  for (const char* kind :
-       {"objFinalSprite0", "objFinalSprite2", "objFinalSprite3", "objFinalSprite4"}) {
+  for (std::string_view kind : {kinds::objFinalSprite0, kinds::objFinalSprite2,
+                                kinds::objFinalSprite3, kinds::objFinalSprite4}) {
     r.each(kind, [](Object& o) { o.y = 50000; });
   }
-  for (const char* kind : kSlotEffectKinds) r.each(kind, [](Object& o) { o.y = 50000; });
+  for (std::string_view kind : kSlotEffectKinds) r.each(kind, [](Object& o) { o.y = 50000; });
   target = target2 = kNoone;
   alarm[0] = 1;
 }
@@ -307,18 +309,18 @@ void objBG2::layout() {
   ++layouts;
 
   // 1. What the last layout made.
-  for (const char* kind : {"objBackPart1", "objFinalSprite3", "objFinalSprite4", "objSplitChar",
-                           "objOrskZoomSprite"}) {
+  for (std::string_view kind : {kinds::objBackPart1, kinds::objFinalSprite3, kinds::objFinalSprite4,
+                                kinds::objSplitChar, kinds::objOrskZoomSprite}) {
     r.destroyAll(kind);
   }
-  for (const char* kind : kSlotEffectKinds) r.destroyAll(kind);
+  for (std::string_view kind : kSlotEffectKinds) r.destroyAll(kind);
 
   // 2. Background default placement.
   depth = 100;
   placeDefault(*this);
 
   // 3. Park the slot-2 copy.
-  r.each("objFinalSprite2", [](Object& o) {
+  r.each(kinds::objFinalSprite2, [](Object& o) {
     setScale(o, 1, 1);
     o.x = 1000000;
     o.depth = 0;
@@ -326,7 +328,7 @@ void objBG2::layout() {
 
   // 4. The composed picture at the centred place.
   double px = 0, py = 0;
-  r.each("objFinalSprite", [&](Object& o) {
+  r.each(kinds::objFinalSprite, [&](Object& o) {
     o.visible = true;
     setScale(o, 1, 1);
     o.image_blend = kWhite;
@@ -335,11 +337,11 @@ void objBG2::layout() {
     o.x = r.roomWidth() / 2.0 - 30 - imageWidth(o) / 2;
     o.y = 520 - imageHeight(o) / 2;
   });
-  if (Object* picture = r.first("objFinalSprite")) {
+  if (Object* picture = r.first(kinds::objFinalSprite)) {
     px = picture->x;
     py = picture->y;
     // 5. The slot-0 copy takes the picture's place and look, keeping its image.
-    r.each("objFinalSprite0", [&](Object& o) {
+    r.each(kinds::objFinalSprite0, [&](Object& o) {
       o.visible = picture->visible;
       o.depth = picture->depth;
       o.x = picture->x;
@@ -363,7 +365,7 @@ void objBG2::layout() {
     double pw = 0, ph = 0;
     bool sized = false;
     for (const ScenePart& p : row->parts) {
-      if (!p.kind) break;
+      if (p.kind.empty()) break;
       Object* o = r.create(p.kind, p.atBackground ? x : p.x, p.atBackground ? y : p.y);
       if (p.image) o->sprite = coreArt(p.image);
       setScale(*o, p.xscale, p.yscale);
@@ -382,7 +384,7 @@ void objBG2::layout() {
       }
       if (p.hold == SceneHold::Target) target = o->id();
       if (p.hold == SceneHold::Target2) target2 = o->id();
-      if (!sized && o->kind() == "objBackPart1") {
+      if (!sized && o->kind() == kinds::objBackPart1) {
         pw = imageWidth(*o);
         ph = imageHeight(*o);
         sized = true;
@@ -391,7 +393,7 @@ void objBG2::layout() {
 
     const int right = global.vornarg2;
     for (const SceneCopy* c : {&row->copy0, &row->copy2}) {
-      if (!c->kind) continue;
+      if (c->kind.empty()) continue;
       r.each(c->kind, [&](Object& o) {
         if (c->image) o.sprite = coreArt(c->image);
         if (c->scale) setScale(o, c->xscale, c->yscale);
@@ -440,20 +442,20 @@ void objBG2::layout() {
 
   // 8. The watermark logo under the scene band, or at the saved band's foot.
   const double bottom = visible ? y + drawnHeight(*this) : 880;
-  r.each("objLogoS", [&](Object& logo) { logo.y = bottom - (drawnHeight(logo) - 30); });
+  r.each(kinds::objLogoS, [&](Object& logo) { logo.y = bottom - (drawnHeight(logo) - 30); });
 }
 
 Object* replaceBackgroundScene(Runtime& r, std::string_view background, bool shown) {
-  r.each("objBG2", [&](Object& o) {
+  r.each(kinds::objBG2, [&](Object& o) {
     if (auto* scene = dynamic_cast<objBG2*>(&o)) {
       if (Object* t = r.find(scene->target)) t->destroy();
       if (Object* t = r.find(scene->target2)) t->destroy();
     }
   });
-  r.destroyAll("objBG2");
-  r.destroyAll("objBGText");
-  r.destroyAll("objBGText2");
-  Object* scene = r.create("objBG2", 0, 0);
+  r.destroyAll(kinds::objBG2);
+  r.destroyAll(kinds::objBGText);
+  r.destroyAll(kinds::objBGText2);
+  Object* scene = r.create(kinds::objBG2, 0, 0);
   scene->visible = shown;
   if (!background.empty()) scene->sprite = coreArt(background);
   return scene;

@@ -22,7 +22,7 @@ struct SceneTerms {
 
 // Where a row puts a copy that the screen holds (objFinalSprite0, objFinalSprite2).
 struct SceneCopy {
-  const char* kind = nullptr;   // null: the row leaves no such copy
+  std::string_view kind;        // empty: the row leaves no such copy
   const char* image = nullptr;  // null keeps the copy's own image
   bool place = false;           // x and y below apply (else the copy keeps P)
   SceneTerms x, y;
@@ -43,7 +43,7 @@ enum class PartDepth { Kind, Absolute, InFrontOfStart, BackgroundPlus };
 // An object a row makes: a cover or part (objBackPart1), a split or zoom view,
 // or a made copy (objFinalSprite3, objFinalSprite4).
 struct ScenePart {
-  const char* kind = nullptr;  // null ends the list
+  std::string_view kind;  // empty ends the list
   const char* image = nullptr;
   bool atBackground = false;  // made at the background's place, else at (x, y)
   double x = 0, y = 0;
@@ -107,6 +107,6 @@ void makeBattleTexts(Runtime& runtime);
 Object* replaceBackgroundScene(Runtime& runtime, std::string_view background, bool shown);
 
 // Names of the sixteen history-slot effect kinds, in slot order 0, 2, 3, 4.
-std::span<const char* const> slotEffectKinds();
+std::span<const std::string_view> slotEffectKinds();
 
 }  // namespace tv

@@ -1,5 +1,6 @@
 #include "scene/background_scene_earlier.hpp"
 
+#include "core/kind_names.hpp"
 #include "platform/colour.hpp"
 #include "scene/background_scene.hpp"
 
@@ -53,7 +54,7 @@ void objBG2_new::layout() {
   Runtime& r = runtime();
   ++layouts;
   placeDefault(*this);
-  r.each("objFinalSprite", [&](Object& o) {
+  r.each(kinds::objFinalSprite, [&](Object& o) {
     o.x = r.roomWidth() / 2.0 - 30;
     o.y = 520;
     setScale(o, 2, 2);
@@ -66,7 +67,7 @@ void objBG2_new::layout() {
     x = row.x;
     y = row.y;
     setScale(*this, row.scale, row.scale);
-    r.each("objFinalSprite", [&](Object& o) {
+    r.each(kinds::objFinalSprite, [&](Object& o) {
       o.x += row.dx;
       o.y += row.dy;
       if (row.setScale) setScale(o, row.pictureScale, row.pictureScale);

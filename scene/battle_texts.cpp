@@ -5,12 +5,14 @@
 
 #include "build_settings.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "platform/files.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/text.hpp"
 #include "scene/background_scene.hpp"
+#include "scene/kind_names.hpp"
 
 namespace tv {
 
@@ -31,7 +33,7 @@ void drawShadowed(std::string_view font, double x, double y, const std::string& 
 // and the level text, saved 400 units wide and as high as the scene band.
 void writeTestPicture(objBGText& text) {
   Runtime& r = text.runtime();
-  auto* bg = r.first<objBG2>("objBG2");
+  auto* bg = r.first<objBG2>(kinds::objBG2);
   SurfaceRef surface = gfx().createSurface(500, 400);
   if (!surface) return;
   gfx().pushTarget(surface);
@@ -40,7 +42,7 @@ void writeTestPicture(objBGText& text) {
     gfx().drawImage(bg->sprite, 0, 95, 0, bg->image_xscale, bg->image_yscale, 0, bg->image_blend,
                     bg->image_alpha);
   }
-  if (Object* picture = r.first("objFinalSprite")) {
+  if (Object* picture = r.first(kinds::objFinalSprite)) {
     picture->y -= 200;
     r.drawObject(*picture);
     picture->y += 200;

@@ -7,6 +7,7 @@
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
 #include "scene/background_scene.hpp"
+#include "scene/kind_names.hpp"
 
 namespace tv {
 
@@ -44,7 +45,7 @@ namespace {
 
 // Is the shown background sprBack2?
 bool onMaskedBackground(const Runtime& r) {
-  auto* bg = r.first<objBG2>("objBG2");
+  auto* bg = r.first<objBG2>(kinds::objBG2);
   return bg && bg->background() == "sprBack2";
 }
 

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/roster.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/services.hpp"
 #include "selection/favourites_store.hpp"
+#include "selection/kind_names.hpp"
 #include "selection/picks.hpp"
 
 namespace tv {
@@ -57,8 +59,8 @@ void objStarGet::onCreate() {
 void objStarGet::onTap() {
   if (!selectionIdle()) return;
   Runtime& r = runtime();
-  r.create("objOverlay", 0, 0);
-  r.create("objFavScroll", 0, 0);
+  r.create(kinds::objOverlay, 0, 0);
+  r.create(kinds::objFavScroll, 0, 0);
 }
 
 // [SECTION] Migration ---------------------------------------------------------

@@ -1,10 +1,12 @@
 #include "selection/favourites_list.hpp"
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/roster.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
 #include "selection/favourites_store.hpp"
+#include "selection/kind_names.hpp"
 #include "selection/picks.hpp"
 
 // [SECTION] List
@@ -26,8 +28,8 @@ std::string favCaption(int left, int right) {
 }
 
 void removeRowsAndList(Runtime& r) {
-  r.destroyAll("objScrollBarFav");
-  r.destroyAll("objFavScroll");
+  r.destroyAll(kinds::objScrollBarFav);
+  r.destroyAll(kinds::objFavScroll);
 }
 
 }  // namespace
@@ -45,7 +47,7 @@ void objFavScroll::onCreate() {
   x = r.roomWidth() / 2.0 - imageWidth(sprite) / 2;
   int rows = 0;
   for (const FavRecord& record : listFavourites()) {
-    auto* row = r.create<objScrollBarFav>("objScrollBarFav", x, y + kFavRowPitch * (rows + 1));
+    auto* row = r.create<objScrollBarFav>(kinds::objScrollBarFav, x, y + kFavRowPitch * (rows + 1));
     if (!row) continue;
     ++rows;
     row->posnum = rows;
@@ -57,7 +59,7 @@ void objFavScroll::onCreate() {
   drag.maxup = -kFavRowPitch * rows;
   if (rows == 0) {
     // The dimming layer stays; the notice removes it.
-    r.create("obNoFavs", 0, 0);
+    r.create(kinds::obNoFavs, 0, 0);
     destroy();
   }
 }
@@ -79,14 +81,14 @@ void objFavScroll::onGlobalRelease() {
 void objFavScroll::onKey(Key key) {
   if (key != Key::Back) return;
   Runtime& r = runtime();
-  r.destroyAll("objOverlay");
-  r.each("objScrollBarFav", [&](Object& row) {
+  r.destroyAll(kinds::objOverlay);
+  r.each(kinds::objScrollBarFav, [&](Object& row) {
     if (auto* fav = dynamic_cast<objScrollBarFav*>(&row)) {
       if (Object* text = r.find(fav->caption)) text->destroy();
     }
     row.destroy();
   });
-  r.destroyAll("objBackButtonFav");
+  r.destroyAll(kinds::objBackButtonFav);
   destroy();
 }
 
@@ -102,12 +104,12 @@ void objScrollBarFav::onCreate() {
   image_index = 0;
   depth = kFavRowDepth;
   Runtime& r = runtime();
-  if (auto* text = r.create<objBarText>("objBarText", x, y)) {
+  if (auto* text = r.create<objBarText>(kinds::objBarText, x, y)) {
     text->cen = 1;
     caption = text->id();
   }
-  if (Object* b = r.create("objVRNSSprite", x, y)) badgeLeft = b->id();
-  if (Object* b = r.create("objVRNSSprite", x, y)) badgeRight = b->id();
+  if (Object* b = r.create(kinds::objVRNSSprite, x, y)) badgeLeft = b->id();
+  if (Object* b = r.create(kinds::objVRNSSprite, x, y)) badgeRight = b->id();
   alarm[0] = 2;
 }
 
@@ -122,7 +124,7 @@ void objScrollBarFav::onAlarm(int index) {
 
 void objScrollBarFav::onEndStep() {
   Runtime& r = runtime();
-  const Object* list = r.first("objFavScroll");
+  const Object* list = r.first(kinds::objFavScroll);
   if (!list) return;
   const double width = imageWidth(sprite);
   y = list->y + kFavRowPitch * posnum;
@@ -160,10 +162,10 @@ void objScrollBarFav::apply() {
   global.vornarg2 = vrnnum2;
   global.vornarg1 = vrnnum1;
   applyPairAndLayout();
-  r.notify("objStar", 0);
+  r.notify(kinds::objStar, 0);
   // The dimming layer goes in the next frame.
-  r.each("objOverlay", [](Object& overlay) { overlay.alarm[0] = 1; });
-  r.destroyAll("objBackButtonFav");
+  r.each(kinds::objOverlay, [](Object& overlay) { overlay.alarm[0] = 1; });
+  r.destroyAll(kinds::objBackButtonFav);
   removeRowsAndList(r);
 }
 
@@ -215,7 +217,7 @@ void obNoFavs::onCreate() {
 
 void obNoFavs::onAlarm(int index) {
   if (index != 0) return;
-  runtime().destroyAll("objOverlay");
+  runtime().destroyAll(kinds::objOverlay);
   destroy();
 }
 
@@ -232,10 +234,10 @@ void objBackButtonFav::onCreate() {
 void objBackButtonFav::onTap() {
   if (global.speed >= kTapGap) return;
   Runtime& r = runtime();
-  r.destroyAll("objOverlay");
-  r.destroyAll("objScrollBarFav");
-  r.destroyAll("objBarText");
-  r.destroyAll("objFavScroll");
+  r.destroyAll(kinds::objOverlay);
+  r.destroyAll(kinds::objScrollBarFav);
+  r.destroyAll(kinds::objBarText);
+  r.destroyAll(kinds::objFavScroll);
   destroy();
 }
 

@@ -6,6 +6,7 @@
 #include "selection/favourites.hpp"
 #include "selection/favourites_list.hpp"
 #include "selection/icons.hpp"
+#include "selection/kind_names.hpp"
 #include "selection/letters.hpp"
 #include "selection/lists.hpp"
 #include "selection/random_swap.hpp"
@@ -20,26 +21,26 @@ void registerSelectionKinds(Runtime& runtime) {
     runtime.registerKind(names.picker, [side] { return std::make_unique<objPart>(side); });
     runtime.registerKind(names.icon, [side] { return std::make_unique<objIcon>(side); });
   }
-  runtime.registerKind<objButtonShadow>("objButtonShadow");
-  runtime.registerKind<objNewicon>("objNewicon");
-  runtime.registerKind<objABCCreator>("objABCCreator");
-  runtime.registerKind<objABCButton>("objABCButton");
-  runtime.registerKind<objMakeIcon1>("objMakeIcon1");
-  runtime.registerKind<objSwap>("objSwap");
+  runtime.registerKind<objButtonShadow>(kinds::objButtonShadow);
+  runtime.registerKind<objNewicon>(kinds::objNewicon);
+  runtime.registerKind<objABCCreator>(kinds::objABCCreator);
+  runtime.registerKind<objABCButton>(kinds::objABCButton);
+  runtime.registerKind<objMakeIcon1>(kinds::objMakeIcon1);
+  runtime.registerKind<objSwap>(kinds::objSwap);
   using Draws = objRandom::Draws;
-  runtime.registerKind("objRandomL", [] { return std::make_unique<objRandom>(Draws::Left); });
-  runtime.registerKind("objRandomR", [] { return std::make_unique<objRandom>(Draws::Right); });
-  runtime.registerKind("objRandomLR", [] { return std::make_unique<objRandom>(Draws::Both); });
+  runtime.registerKind(kinds::objRandomL, [] { return std::make_unique<objRandom>(Draws::Left); });
+  runtime.registerKind(kinds::objRandomR, [] { return std::make_unique<objRandom>(Draws::Right); });
+  runtime.registerKind(kinds::objRandomLR, [] { return std::make_unique<objRandom>(Draws::Both); });
   // Favourites.
-  runtime.registerKind<objStar>("objStar");
-  runtime.registerKind<objStarGet>("objStarGet");
-  runtime.registerKind<objUpdateFavs>("objUpdateFavs");
-  runtime.registerKind<objFavScroll>("objFavScroll");
-  runtime.registerKind<objScrollBarFav>("objScrollBarFav");
-  runtime.registerKind<objBarText>("objBarText");
-  runtime.registerKind<objVRNSSprite>("objVRNSSprite");
-  runtime.registerKind<obNoFavs>("obNoFavs");
-  runtime.registerKind<objBackButtonFav>("objBackButtonFav");
+  runtime.registerKind<objStar>(kinds::objStar);
+  runtime.registerKind<objStarGet>(kinds::objStarGet);
+  runtime.registerKind<objUpdateFavs>(kinds::objUpdateFavs);
+  runtime.registerKind<objFavScroll>(kinds::objFavScroll);
+  runtime.registerKind<objScrollBarFav>(kinds::objScrollBarFav);
+  runtime.registerKind<objBarText>(kinds::objBarText);
+  runtime.registerKind<objVRNSSprite>(kinds::objVRNSSprite);
+  runtime.registerKind<obNoFavs>(kinds::obNoFavs);
+  runtime.registerKind<objBackButtonFav>(kinds::objBackButtonFav);
 }
 
 }  // namespace tv

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "platform/runtime.hpp"
+#include "selection/kind_names.hpp"
 
 namespace tv {
 
 constexpr int kLetterDepth = -2600;
-constexpr const char* kLetterKind = "objABCButton";
+constexpr std::string_view kLetterKind = kinds::objABCButton;
 
 class objABCCreator : public Object {
  public:

@@ -1,11 +1,14 @@
 #include "selection/lists.hpp"
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/pair_change.hpp"
 #include "core/roster.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
+#include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
 #include "selection/letters.hpp"
 #include "selection/picks.hpp"
 
@@ -46,7 +49,7 @@ void objScroll::onCreate() {
   y = 0;
   x = geometry().closedX;
   Runtime& r = runtime();
-  const char* rowKind = sideNames(side_).row;
+  std::string_view rowKind = sideNames(side_).row;
   for (int i = 0; i < global.charcount; ++i) {
     auto* row = r.create<objScrollBar>(rowKind, x, kRowPitch * i);
     if (!row) continue;
@@ -155,11 +158,11 @@ void objPart::onCreate() {
   sprite = coreArt(sideNames(side_).pickerImage);
   image_speed = 0;
   Runtime& r = runtime();
-  if (Object* s = r.create("objButtonShadow", x, y)) {
+  if (Object* s = r.create(kinds::objButtonShadow, x, y)) {
     if (side_ == Side::Right) s->image_index = 1;
     shadow = s->id();
   }
-  if (Object* b = r.create("objNewicon", x, y)) badge = b->id();
+  if (Object* b = r.create(kinds::objNewicon, x, y)) badge = b->id();
 }
 
 void objPart::onEndStep() {
@@ -184,18 +187,18 @@ void objPart::onEndStep() {
 
 void objPart::onTap() {
   Runtime& r = runtime();
-  if (r.exists("objDarkOverlay") || r.exists("objDarkOverlayQ")) return;
+  if (r.exists(kinds::objDarkOverlay) || r.exists(kinds::objDarkOverlayQ)) return;
   if (sideGap(side_) >= kTapGap) return;
   if (listState(otherSide(side_)) != kClosed) return;
-  if (r.exists("objBGSelect")) return;
+  if (r.exists(kinds::objBGSelect)) return;
   objScroll* list = sideList(side_);
   if (!list) return;
   // A list never opens over a popup, whose dimming layer it would remove on closing.
-  if (list->open == kClosed && r.exists("objOverlay")) return;
+  if (list->open == kClosed && r.exists(kinds::objOverlay)) return;
   r.wake(sideNames(side_).row);
   r.wake(kLetterKind);
   if (list->open == kClosed) {
-    r.create("objOverlay", 0, 0);
+    r.create(kinds::objOverlay, 0, 0);
     list->open = kOpening;
   } else if (list->open == kOpen) {
     close(*list);
@@ -212,7 +215,7 @@ void objPart::onKey(Key key) {
 
 void objPart::close(objScroll& list) {
   list.open = kClosing;
-  runtime().destroyAll("objOverlay");
+  runtime().destroyAll(kinds::objOverlay);
   onNotify(0);
 }
 

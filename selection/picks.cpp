@@ -1,9 +1,11 @@
 #include "selection/picks.hpp"
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/pair_change.hpp"
 #include "core/roster.hpp"
 #include "platform/runtime.hpp"
+#include "scene/kind_names.hpp"
 #include "selection/lists.hpp"
 
 namespace tv {
@@ -23,7 +25,8 @@ int sideApplied(Side side) {
 
 bool noAnimationOrPopup() {
   const Runtime& r = rt();
-  return !r.exists("objDarkOverlay") && !r.exists("objDarkOverlayQ") && !r.exists("objOverlay");
+  return !r.exists(kinds::objDarkOverlay) && !r.exists(kinds::objDarkOverlayQ) &&
+         !r.exists(kinds::objOverlay);
 }
 
 bool selectionIdle() {
@@ -33,7 +36,7 @@ bool selectionIdle() {
 
 namespace {
 PairRunner* pairRunner() {
-  return rt().first<PairRunner>("objGLOBALS");
+  return rt().first<PairRunner>(kinds::objGLOBALS);
 }
 }  // namespace
 
@@ -45,15 +48,15 @@ int pairToApply(Side side) {
 
 void setPairToApply(Side side, int row) {
   // A field write addressed to the kind reaches every start-up object.
-  rt().each("objGLOBALS", [&](Object& o) {
+  rt().each(kinds::objGLOBALS, [&](Object& o) {
     if (auto* runner = dynamic_cast<PairRunner*>(&o))
       (side == Side::Left ? runner->vorn1 : runner->vorn2) = row;
   });
 }
 
 void applyPairAndLayout() {
-  rt().notify("objGLOBALS", 0);
-  rt().notify("objBG2", 0);
+  rt().notify(kinds::objGLOBALS, 0);
+  rt().notify(kinds::objBG2, 0);
 }
 
 }  // namespace tv

@@ -3,6 +3,7 @@
 #include "core/globals.hpp"
 #include "core/roster.hpp"
 #include "core/screen_objects.hpp"
+#include "scene/kind_names.hpp"
 #include "selection/picks.hpp"
 
 namespace tv {
@@ -42,7 +43,7 @@ void objRandom::onCreate() {
 }
 
 void objRandom::onStep() {
-  image_alpha = runtime().exists("objDarkOverlayQ") ? 0.65 : 1;
+  image_alpha = runtime().exists(kinds::objDarkOverlayQ) ? 0.65 : 1;
 }
 
 void objRandom::onTap() {

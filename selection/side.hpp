@@ -3,21 +3,25 @@
 // to `objPart1`. Everything that differs between the sides is in this table.
 #pragma once
 
+#include "selection/kind_names.hpp"
+
 namespace tv {
 
 enum class Side { Left, Right };
 
 struct SideNames {
-  const char* picker;
-  const char* list;
-  const char* row;
-  const char* icon;
+  std::string_view picker;
+  std::string_view list;
+  std::string_view row;
+  std::string_view icon;
   const char* pickerImage;
 };
 
 inline const SideNames& sideNames(Side side) {
-  static const SideNames kLeft{"objPart2", "objScrollL", "objScrollBar", "objIconL", "sprPart2"};
-  static const SideNames kRight{"objPart1", "objScrollR", "objScrollBarR", "objIconR", "sprPart1"};
+  static const SideNames kLeft{kinds::objPart2, kinds::objScrollL, kinds::objScrollBar,
+                               kinds::objIconL, "sprPart2"};
+  static const SideNames kRight{kinds::objPart1, kinds::objScrollR, kinds::objScrollBarR,
+                                kinds::objIconR, "sprPart1"};
   return side == Side::Left ? kLeft : kRight;
 }
 

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "app/main_screen.hpp"
+#include "core/kind_names.hpp"
+#include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
 #include "support/headless_run.hpp"
 
 namespace tv::testing {
@@ -55,15 +58,15 @@ TEST(StartupRun, FirstFrameShowsTheFirstPairAndTheInitialState) {
   EXPECT_EQ(rows.size(), 105u);
   for (const char* absent : {"23", "89", "98", "136"}) EXPECT_EQ(rows.count(absent), 0u);
 
-  const json* globals = findObject(*dump, "objGLOBALS");
+  const json* globals = findObject(*dump, kinds::objGLOBALS);
   ASSERT_NE(globals, nullptr);
   EXPECT_EQ(globals->at("fields").at("vorn1"), 3);
   EXPECT_EQ(globals->at("fields").at("vorn2"), 7);
-  const json* scene = findObject(*dump, "objBG2");
+  const json* scene = findObject(*dump, kinds::objBG2);
   ASSERT_NE(scene, nullptr);
   EXPECT_FALSE(scene->at("visible").get<bool>());
-  EXPECT_EQ(objectIn(*dump, "objNameTxt").at("depth"), -9499);
-  EXPECT_EQ(countObjects(*dump, "objMakeIcon1"), 1);
+  EXPECT_EQ(objectIn(*dump, kinds::objNameTxt).at("depth"), -9499);
+  EXPECT_EQ(countObjects(*dump, kinds::objMakeIcon1), 1);
 
   // The first drawn frame already shows the picture and the three names.
   const auto shot = readShot(run.workdir / "s0.png");
@@ -98,11 +101,11 @@ TEST(StartupRun, FirstPairOptionNeedsOfferedRowsAndSetsTheStatus) {
     }
     EXPECT_EQ(g.at("global.badsprite"), c.status) << c.pair;
     if (c.status > 0) {
-      const json* notice = findObject(*dump, "objBadSprite");
+      const json* notice = findObject(*dump, kinds::objBadSprite);
       ASSERT_NE(notice, nullptr) << c.pair;
       EXPECT_EQ(notice->at("frame"), c.status - 1) << c.pair;
     } else {
-      EXPECT_EQ(countObjects(*dump, "objBadSprite"), 0) << c.pair;
+      EXPECT_EQ(countObjects(*dump, kinds::objBadSprite), 0) << c.pair;
     }
   }
 }
@@ -117,7 +120,7 @@ TEST(StartupRun, QuitPromptTiming) {
   ASSERT_EQ(run.status, 0) << run.output;
   const auto a = run.dump("a.json");
   ASSERT_TRUE(a);
-  const json* prompt = findObject(*a, "objQuitTXT");
+  const json* prompt = findObject(*a, kinds::objQuitTXT);
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(prompt->at("fields").at("mytext"), "Press \"Back button\" again to quit");
   EXPECT_EQ(prompt->at("fields").at("wait"), 0);
@@ -125,8 +128,8 @@ TEST(StartupRun, QuitPromptTiming) {
   EXPECT_EQ(prompt->at("y"), 280);
   const auto b = run.dump("b.json");
   ASSERT_TRUE(b);
-  EXPECT_EQ(countObjects(*b, "objQuitTXT"), 1);
-  EXPECT_NE(objectIn(*b, "objQuitTXT").at("id"), prompt->at("id"));
+  EXPECT_EQ(countObjects(*b, kinds::objQuitTXT), 1);
+  EXPECT_NE(objectIn(*b, kinds::objQuitTXT).at("id"), prompt->at("id"));
   EXPECT_TRUE(run.dump("c.json"));
 
   // A Back 15 frames after the prompt ends the program in that frame.
@@ -142,7 +145,7 @@ TEST(StartupRun, BackThatClosesAListShowsNoPrompt) {
   const auto probe = runHeadless({"0 dump p.json"}, {"--screen", "main", "--frames", "1", "--first-pair", "3:7"});
   const auto p = probe.dump("p.json");
   ASSERT_TRUE(p);
-  const json* picker = findObject(*p, "objPart2");
+  const json* picker = findObject(*p, kinds::objPart2);
   if (picker == nullptr || picker->at("bbox").is_null()) GTEST_SKIP() << "no left picker yet";
   const json& box = picker->at("bbox");
   const int tx = (box.at(0).get<int>() + box.at(2).get<int>()) / 2;
@@ -153,9 +156,9 @@ TEST(StartupRun, BackThatClosesAListShowsNoPrompt) {
   ASSERT_EQ(run.status, 0) << run.output;
   const auto open = run.dump("open.json"), after = run.dump("after.json");
   ASSERT_TRUE(open && after);
-  ASSERT_EQ(countObjects(*open, "objOverlay"), 1);
-  EXPECT_EQ(countObjects(*after, "objQuitTXT"), 0);
-  EXPECT_EQ(countObjects(*after, "objOverlay"), 0);
+  ASSERT_EQ(countObjects(*open, kinds::objOverlay), 1);
+  EXPECT_EQ(countObjects(*after, kinds::objQuitTXT), 0);
+  EXPECT_EQ(countObjects(*after, kinds::objOverlay), 0);
 }
 
 TEST(StartupRun, DeveloperKeys) {
@@ -168,22 +171,23 @@ TEST(StartupRun, DeveloperKeys) {
   ASSERT_TRUE(k4 && k5);
   // A background key pressed twice leaves one shown scene with its image,
   // laid out one frame after the second press.
-  ASSERT_EQ(countObjects(*k4, "objBG2"), 1);
-  const json* scene = findObject(*k5, "objBG2");
+  ASSERT_EQ(countObjects(*k4, kinds::objBG2), 1);
+  const json* scene = findObject(*k5, kinds::objBG2);
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->at("visible").get<bool>());
   EXPECT_EQ(scene->at("sprite"), "sprBackTM1");
   if (scene->at("fields").contains("layouts")) {
-    EXPECT_EQ(objectIn(*k4, "objBG2").at("fields").at("layouts"), 0);
+    EXPECT_EQ(objectIn(*k4, kinds::objBG2).at("fields").at("layouts"), 0);
     EXPECT_EQ(scene->at("fields").at("layouts"), 1);
   }
 
   // Space: the four reveal objects, all at the composer's place.
   const auto k7 = run.dump("k7.json"), k8 = run.dump("k8.json");
   ASSERT_TRUE(k7 && k8);
-  const json* composer = findObject(*k8, "objFinalSprite");
+  const json* composer = findObject(*k8, kinds::objFinalSprite);
   ASSERT_NE(composer, nullptr);
-  for (const char* kind : {"objZervSpin", "objZervGlow", "objBlueChar", "objBlueCharCover"}) {
+  for (std::string_view kind :
+       {kinds::objZervSpin, kinds::objZervGlow, kinds::objBlueChar, kinds::objBlueCharCover}) {
     EXPECT_EQ(countObjects(*k8, kind), countObjects(*k7, kind) + 1) << kind;
     const json* newest = nullptr;
     for (const auto& o : k8->at("objects")) {
@@ -198,9 +202,9 @@ TEST(StartupRun, DeveloperKeys) {
   const auto z10 = run.dump("z10.json");
   ASSERT_TRUE(z10);
   EXPECT_EQ(globalsOf(*z10).at("global.count4ad"), 1001);
-  EXPECT_EQ(countObjects(*z10, "objGLOBALS"), 1);
-  EXPECT_EQ(countObjects(*z10, "objBG2"), 1);
-  EXPECT_FALSE(objectIn(*z10, "objBG2").at("visible").get<bool>());
+  EXPECT_EQ(countObjects(*z10, kinds::objGLOBALS), 1);
+  EXPECT_EQ(countObjects(*z10, kinds::objBG2), 1);
+  EXPECT_FALSE(objectIn(*z10, kinds::objBG2).at("visible").get<bool>());
 }
 
 TEST(StartupRun, ListRowsAndLetterButtonsSleepFromFrameFive) {
@@ -209,7 +213,7 @@ TEST(StartupRun, ListRowsAndLetterButtonsSleepFromFrameFive) {
   ASSERT_EQ(run.status, 0) << run.output;
   const auto f4 = run.dump("f4.json"), f5 = run.dump("f5.json");
   ASSERT_TRUE(f4 && f5);
-  for (const char* kind : {"objScrollBar", "objScrollBarR", "objABCButton"}) {
+  for (std::string_view kind : {kinds::objScrollBar, kinds::objScrollBarR, kinds::objABCButton}) {
     for (const auto& o : f4->at("objects")) {
       if (o.at("kind") == kind) {
         EXPECT_FALSE(o.at("asleep").get<bool>()) << kind;

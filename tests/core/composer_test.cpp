@@ -12,8 +12,10 @@
 
 #include "core/composer_earlier.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
+#include "scene/kind_names.hpp"
 #include "support/graphics_probe.hpp"
 
 // [SECTION] Fixture art
@@ -369,7 +371,7 @@ class ComposerObjectTest : public ComposerTest {
  protected:
   objFinalSprite& composer() {
     if (!made) {
-      made = runtime.create<objFinalSprite>("objFinalSprite", 0, 0);
+      made = runtime.create<objFinalSprite>(kinds::objFinalSprite, 0, 0);
       setPair(kLeft, kRight, 0);
     }
     return *made;
@@ -377,7 +379,7 @@ class ComposerObjectTest : public ComposerTest {
   void rebuild(int status, int level = 0) {
     global.badsprite = status;
     setPair(kLeft, kRight, level);
-    runtime.notify("objFinalSprite", 0);
+    runtime.notify(kinds::objFinalSprite, 0);
   }
   objFinalSprite* made = nullptr;
 };
@@ -396,13 +398,13 @@ TEST_F(ComposerObjectTest, MeasuresTheProxiesWithBars) {
   art["sprBackLeftovers"] = fixtureArt("measureLeftovers", {{kRight - 1, 4, 2, 4, 8, kWhite}});
   composer();
   rebuild(0);
-  EXPECT_EQ(runtime.count("objDummy"), 5);
-  EXPECT_EQ(runtime.count("objBars"), 4);
+  EXPECT_EQ(runtime.count(kinds::objDummy), 5);
+  EXPECT_EQ(runtime.count(kinds::objBars), 4);
   EXPECT_EQ(global.bx, kRestX + 3);  // one unit left of the box
   EXPECT_EQ(global.bw, kRestX + 8);  // one unit right of it
   EXPECT_EQ(global.by, kRestY + 1);
   EXPECT_EQ(global.bh, kRestY + 10);
-  for (Object* proxy : runtime.all("objDummy")) {
+  for (Object* proxy : runtime.all(kinds::objDummy)) {
     EXPECT_FALSE(proxy->visible);
     EXPECT_TRUE(proxy->solid);
     EXPECT_EQ(proxy->image_speed, 0);
@@ -412,14 +414,14 @@ TEST_F(ComposerObjectTest, MeasuresTheProxiesWithBars) {
   rebuild(1);
   EXPECT_EQ(global.bx, kRestX + 3);
   EXPECT_EQ(global.bh, kRestY + 10);
-  EXPECT_EQ(runtime.count("objDummy"), 5);
+  EXPECT_EQ(runtime.count(kinds::objDummy), 5);
   // A shown fusion whose proxies are empty: the bars cross the room.
   rebuild(0);
   EXPECT_EQ(global.bx, 768);
   EXPECT_EQ(global.bw, 0);
   EXPECT_EQ(global.by, 1280);
   EXPECT_EQ(global.bh, 0);
-  EXPECT_EQ(runtime.count("objBars"), 4);
+  EXPECT_EQ(runtime.count(kinds::objBars), 4);
 }
 
 TEST_F(ComposerObjectTest, BackHairProxyByLevel) {
@@ -440,8 +442,8 @@ TEST_F(ComposerObjectTest, BackHairProxyByLevel) {
   for (const Case& c : cases) {
     global.badsprite = 0;
     setPair(c.left, kRight, c.level);
-    runtime.notify("objFinalSprite", 0);
-    const auto proxies = runtime.all("objDummy");
+    runtime.notify(kinds::objFinalSprite, 0);
+    const auto proxies = runtime.all(kinds::objDummy);
     ASSERT_EQ(proxies.size(), 5u);
     EXPECT_EQ(proxies[1]->sprite, art[c.proxy]) << "level " << c.level << " left " << c.left;
     EXPECT_EQ(proxies[1]->image_index, global.VRNNum1);
@@ -451,10 +453,10 @@ TEST_F(ComposerObjectTest, BackHairProxyByLevel) {
 TEST_F(ComposerObjectTest, RevealAtLevelZeroOnly) {
   composer();
   rebuild(0);
-  const Object* spin = runtime.first("objZervSpin");
-  const Object* glow = runtime.first("objZervGlow");
-  const Object* blue = runtime.first("objBlueChar");
-  const Object* cover = runtime.first("objBlueCharCover");
+  const Object* spin = runtime.first(kinds::objZervSpin);
+  const Object* glow = runtime.first(kinds::objZervGlow);
+  const Object* blue = runtime.first(kinds::objBlueChar);
+  const Object* cover = runtime.first(kinds::objBlueCharCover);
   ASSERT_TRUE(spin && glow && blue && cover);
   EXPECT_EQ(spin->x, 256);
   EXPECT_EQ(spin->y, 256);
@@ -464,13 +466,13 @@ TEST_F(ComposerObjectTest, RevealAtLevelZeroOnly) {
   EXPECT_EQ(cover->y, kRestY);
   EXPECT_TRUE(spin->visible && glow->visible && cover->visible);
   rebuild(0, 1);
-  EXPECT_EQ(runtime.count("objZervSpin"), 1);
-  EXPECT_EQ(runtime.count("objBlueChar"), 1);
+  EXPECT_EQ(runtime.count(kinds::objZervSpin), 1);
+  EXPECT_EQ(runtime.count(kinds::objBlueChar), 1);
 }
 
 TEST_F(ComposerObjectTest, SilhouettesTakeTheNewPictureAndKeepTheOld) {
   composer();
-  Object* yellow = runtime.create("objYellowChar", 0, 500);
+  Object* yellow = runtime.create(kinds::objYellowChar, 0, 500);
   yellow->visible = false;
   rebuild(0, 2);
   EXPECT_TRUE(yellow->visible);
@@ -491,19 +493,19 @@ TEST_F(ComposerObjectTest, NoticePictureForPairsNotShown) {
   art["sprBadSprite"] = fixtureArt("notice", {});
   composer();
   rebuild(1);
-  Object* notice = runtime.first("objBadSprite");
+  Object* notice = runtime.first(kinds::objBadSprite);
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->x, 384);
   EXPECT_EQ(notice->y, 540);
   EXPECT_EQ(notice->image_index, 0);
   EXPECT_EQ(notice->image_speed, 0);
   EXPECT_EQ(notice->sprite, art["sprBadSprite"]);
-  EXPECT_EQ(runtime.count("objDummy"), 0) << "nothing measured";
+  EXPECT_EQ(runtime.count(kinds::objDummy), 0) << "nothing measured";
   runtime.runFrameLogic();
   EXPECT_FALSE(composer().visible);
-  runtime.destroyAll("objBadSprite");
+  runtime.destroyAll(kinds::objBadSprite);
   rebuild(2);
-  const Object* lookAlike = runtime.first("objBadSprite");
+  const Object* lookAlike = runtime.first(kinds::objBadSprite);
   ASSERT_NE(lookAlike, nullptr);
   EXPECT_EQ(lookAlike->image_index, 1);
   rebuild(0);
@@ -522,10 +524,10 @@ TEST_F(ComposerObjectTest, EndStepPlacesAndDepths) {
   EXPECT_EQ(composer().y, kRestY);
   EXPECT_EQ(composer().image_xscale, 2);
   EXPECT_EQ(composer().depth, -9160);
-  runtime.create("objOverlay", 0, 0);
+  runtime.create(kinds::objOverlay, 0, 0);
   runtime.runFrameLogic();
   EXPECT_EQ(composer().depth, -909);
-  runtime.destroyAll("objOverlay");
+  runtime.destroyAll(kinds::objOverlay);
   runtime.runFrameLogic();
   EXPECT_EQ(composer().depth, -9160);
 }

@@ -9,7 +9,10 @@
 
 #include "content/roster_data.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/roster.hpp"
+#include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
 
 // [SECTION] Pair status
 // [SECTION] Fused name
@@ -136,16 +139,16 @@ class ChangeVornelTest : public ::testing::Test {
   void SetUp() override {
     resetGlobals();
     calls().clear();
-    runtime.registerKind<TestRunner>("objGLOBALS");
-    for (const char* kind : {"objFinalSprite", "objPUButton2", "objStar"}) {
+    runtime.registerKind<TestRunner>(kinds::objGLOBALS);
+    for (std::string_view kind : {kinds::objFinalSprite, kinds::objPUButton2, kinds::objStar}) {
       runtime.registerKind<Recorder>(kind);
     }
-    runtime.addScreen(Screen{"test", 768, 1280, {}, {{"objGLOBALS", 40, 50, {}}}});
+    runtime.addScreen(Screen{"test", 768, 1280, {}, {{kinds::objGLOBALS, 40, 50, {}}}});
     runtime.startScreen("test");
-    for (const char* kind : {"objFinalSprite", "objPUButton2", "objStar"}) {
+    for (std::string_view kind : {kinds::objFinalSprite, kinds::objPUButton2, kinds::objStar}) {
       runtime.create(kind, 0, 0);
     }
-    runner = runtime.first<TestRunner>("objGLOBALS");
+    runner = runtime.first<TestRunner>(kinds::objGLOBALS);
     scrVRN();
     scrVRNHalfNames();
     global.count4ad = 1000;
@@ -172,7 +175,7 @@ TEST_F(ChangeVornelTest, AppliesThePairThenNotifiesInOrder) {
   const std::string state = " currenp 3 count 1000 name " + fusedNameOf(7, 3);
   EXPECT_EQ(calls(), (std::vector<std::string>{"objFinalSprite:0" + state, "objPUButton2:0" + state,
                                                "objStar:0" + state}));
-  const Object* maker = runtime.first("objMakeIcon1");
+  const Object* maker = runtime.first(kinds::objMakeIcon1);
   ASSERT_NE(maker, nullptr);
   EXPECT_EQ(maker->x, 40);
   EXPECT_EQ(maker->y, 50);
@@ -190,40 +193,42 @@ TEST_F(ChangeVornelTest, StatusForSameRowAndLookAlikeStillCounts) {
 }
 
 TEST_F(ChangeVornelTest, SamePairTwiceRebuildsAndRecreatesTheIconMaker) {
-  runtime.create("objIconL", 0, 0);  // icons without a maker stay
+  runtime.create(kinds::objIconL, 0, 0);  // icons without a maker stay
   change_vornel(*runner, 5, 9);
-  EXPECT_EQ(runtime.count("objIconL"), 1);
-  const Object* maker = runtime.first("objMakeIcon1");
+  EXPECT_EQ(runtime.count(kinds::objIconL), 1);
+  const Object* maker = runtime.first(kinds::objMakeIcon1);
   ASSERT_NE(maker, nullptr);
   const Handle firstMaker = maker->id();
-  runtime.create("objIconR", 0, 0);
+  runtime.create(kinds::objIconR, 0, 0);
   change_vornel(*runner, 5, 9);
   EXPECT_EQ(global.count4ad, 1002);
-  ASSERT_EQ(runtime.count("objMakeIcon1"), 1);
-  EXPECT_NE(runtime.first("objMakeIcon1")->id(), firstMaker);
-  EXPECT_EQ(runtime.count("objIconL"), 0);
-  EXPECT_EQ(runtime.count("objIconR"), 0);
+  ASSERT_EQ(runtime.count(kinds::objMakeIcon1), 1);
+  EXPECT_NE(runtime.first(kinds::objMakeIcon1)->id(), firstMaker);
+  EXPECT_EQ(runtime.count(kinds::objIconL), 0);
+  EXPECT_EQ(runtime.count(kinds::objIconR), 0);
   EXPECT_EQ(calls().size(), 6u);
 }
 
 TEST_F(ChangeVornelTest, ClearsTheEffectsOfThePreviousFusionByLevel) {
-  const char* effects[] = {"objBadSprite",      "objAuraImg",      "objZVLightning",
-                           "objZerv3Lightning", "objZerv2Thunder", "objZerv3Thunder"};
+  const std::string_view effects[] = {kinds::objBadSprite,    kinds::objAuraImg,
+                                      kinds::objZVLightning,  kinds::objZerv3Lightning,
+                                      kinds::objZerv2Thunder, kinds::objZerv3Thunder};
   struct Case {
     int level;
     bool level2Lightning, level3Lightning;
   } cases[] = {{0, false, false}, {1, false, false}, {2, true, false}, {3, false, true}};
   for (const auto& c : cases) {
-    for (const char* kind : effects) runtime.create(kind, 0, 0);
+    for (std::string_view kind : effects) runtime.create(kind, 0, 0);
     global.zerv = c.level;
     change_vornel(*runner, 31, 2);
-    EXPECT_EQ(runtime.exists("objZVLightning"), c.level2Lightning) << c.level;
-    EXPECT_EQ(runtime.exists("objZerv3Lightning"), c.level3Lightning) << c.level;
-    for (const char* kind : {"objBadSprite", "objAuraImg", "objZerv2Thunder", "objZerv3Thunder"}) {
+    EXPECT_EQ(runtime.exists(kinds::objZVLightning), c.level2Lightning) << c.level;
+    EXPECT_EQ(runtime.exists(kinds::objZerv3Lightning), c.level3Lightning) << c.level;
+    for (std::string_view kind :
+         {kinds::objBadSprite, kinds::objAuraImg, kinds::objZerv2Thunder, kinds::objZerv3Thunder}) {
       EXPECT_FALSE(runtime.exists(kind)) << kind << " at level " << c.level;
     }
-    runtime.destroyAll("objZVLightning");
-    runtime.destroyAll("objZerv3Lightning");
+    runtime.destroyAll(kinds::objZVLightning);
+    runtime.destroyAll(kinds::objZerv3Lightning);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/roster.hpp"
 #include "platform/graphics.hpp"
 
@@ -18,11 +19,11 @@ class ScreenObjectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetGlobals();
-    runtime.registerKind<objMouse>("objMouse");
-    runtime.registerKind<objOverlay>("objOverlay");
-    runtime.registerKind<objNameTxt>("objNameTxt");
-    runtime.registerKind("objPNameL", [] { return std::make_unique<objPName>(false); });
-    runtime.registerKind("objPNameR", [] { return std::make_unique<objPName>(true); });
+    runtime.registerKind<objMouse>(kinds::objMouse);
+    runtime.registerKind<objOverlay>(kinds::objOverlay);
+    runtime.registerKind<objNameTxt>(kinds::objNameTxt);
+    runtime.registerKind(kinds::objPNameL, [] { return std::make_unique<objPName>(false); });
+    runtime.registerKind(kinds::objPNameR, [] { return std::make_unique<objPName>(true); });
     Screen screen;
     screen.name = "test";
     screen.background = kWhite;
@@ -53,26 +54,26 @@ TEST_F(ScreenObjectsTest, OutlinesOfTheLabelsAndThePrompt) {
 }
 
 TEST_F(ScreenObjectsTest, FusedNameLabelMovesUnderThePopupFromItsNextStep) {
-  auto* label = runtime.create<objNameTxt>("objNameTxt", 384, 772);
+  auto* label = runtime.create<objNameTxt>(kinds::objNameTxt, 384, 772);
   EXPECT_EQ(label->depth, -9499);
-  runtime.create("objOverlay", 0, 0);
+  runtime.create(kinds::objOverlay, 0, 0);
   EXPECT_EQ(label->depth, -9499);
   runtime.runFrameLogic();
   EXPECT_EQ(label->depth, -999);
-  runtime.destroyAll("objOverlay");
+  runtime.destroyAll(kinds::objOverlay);
   runtime.runFrameLogic();
   EXPECT_EQ(label->depth, -9499);
 }
 
 TEST_F(ScreenObjectsTest, PointerFollowsTheTouchAndHidesOnAndroid) {
-  auto* mouse = runtime.create<objMouse>("objMouse", 0, 0);
+  auto* mouse = runtime.create<objMouse>(kinds::objMouse, 0, 0);
   EXPECT_TRUE(mouse->visible);
   runtime.setPointer(120, 340);
   runtime.runFrameLogic();
   EXPECT_EQ(mouse->x, 120);
   EXPECT_EQ(mouse->y, 340);
   runtime.osType = "android";
-  EXPECT_FALSE(runtime.create<objMouse>("objMouse", 0, 0)->visible);
+  EXPECT_FALSE(runtime.create<objMouse>(kinds::objMouse, 0, 0)->visible);
 }
 
 TEST_F(ScreenObjectsTest, PickedNamesFollowTheShownPair) {
@@ -80,8 +81,8 @@ TEST_F(ScreenObjectsTest, PickedNamesFollowTheShownPair) {
   global.vrn.set(7, vrncol::kName, "Right One");
   global.vornarg1 = 3;
   global.vornarg2 = 7;
-  auto* left = runtime.create<objPName>("objPNameL", 0, 0);
-  auto* right = runtime.create<objPName>("objPNameR", 0, 0);
+  auto* left = runtime.create<objPName>(kinds::objPNameL, 0, 0);
+  auto* right = runtime.create<objPName>(kinds::objPNameR, 0, 0);
   EXPECT_EQ(left->text(), "Left One");
   EXPECT_EQ(right->text(), "Right One");
   global.vornarg1 = 7;
@@ -122,7 +123,7 @@ TEST_F(ScreenObjectsTest, ALongFusedNameShrinksToFitTheRoomAndAShortOneDoesNot) 
     return Graphics::open(options, error);
   }();
   ASSERT_NE(graphics, nullptr);
-  runtime.create("objNameTxt", 384, 772);
+  runtime.create(kinds::objNameTxt, 384, 772);
   const struct {
     const char* name;
     bool shrinks;

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/roster.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/random.hpp"
 #include "platform/services.hpp"
+#include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
 
 // [SECTION] Start-up and the first pair
 // [SECTION] Quit prompt
@@ -35,16 +38,16 @@ class StartupTest : public ::testing::Test {
     resetServices();
     forceSeed(7);
     runtime.onRestart(&resetGlobals);
-    runtime.registerKind<objGLOBALS>("objGLOBALS");
-    runtime.registerKind<objQuitTXT>("objQuitTXT");
-    runtime.registerKind<objOverlay>("objOverlay");
-    runtime.registerKind<ComposerDouble>("objFinalSprite");
+    runtime.registerKind<objGLOBALS>(kinds::objGLOBALS);
+    runtime.registerKind<objQuitTXT>(kinds::objQuitTXT);
+    runtime.registerKind<objOverlay>(kinds::objOverlay);
+    runtime.registerKind<ComposerDouble>(kinds::objFinalSprite);
     Screen screen;
     screen.name = "main";
-    screen.placements = {{"objGLOBALS", 30, 40, {}}};
+    screen.placements = {{kinds::objGLOBALS, 30, 40, {}}};
     runtime.addScreen(screen);
     runtime.startScreen("main");
-    globals = runtime.first<objGLOBALS>("objGLOBALS");
+    globals = runtime.first<objGLOBALS>(kinds::objGLOBALS);
     ASSERT_NE(globals, nullptr);
   }
   void TearDown() override {
@@ -89,13 +92,13 @@ TEST_F(StartupTest, CreationSetsTheSharedStateAndAppliesTheFirstPair) {
   EXPECT_EQ(global.currenp2, globals->vorn2);
   EXPECT_EQ(global.badsprite, pairStatus(globals->vorn1, globals->vorn2));
 
-  const auto* composer = runtime.first<ComposerDouble>("objFinalSprite");
+  const auto* composer = runtime.first<ComposerDouble>(kinds::objFinalSprite);
   ASSERT_NE(composer, nullptr);
   EXPECT_EQ(composer->x, 0);
   EXPECT_EQ(composer->notes, std::vector<int>{0});
-  EXPECT_EQ(runtime.count("objMakeIcon1"), 1);
+  EXPECT_EQ(runtime.count(kinds::objMakeIcon1), 1);
 
-  const Object* scene = runtime.first("objBG2");
+  const Object* scene = runtime.first(kinds::objBG2);
   ASSERT_NE(scene, nullptr);
   EXPECT_FALSE(scene->visible);
   EXPECT_EQ(scene->image_index, 0);
@@ -119,7 +122,7 @@ TEST_F(StartupTest, FirstPairIsAnyOfferedPairSameRowIncluded) {
   for (std::uint64_t seed = 1; seed < 400 && !sawSame; ++seed) {
     forceSeed(seed);
     runtime.startScreen("main");
-    const auto* g = runtime.first<objGLOBALS>("objGLOBALS");
+    const auto* g = runtime.first<objGLOBALS>(kinds::objGLOBALS);
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(isOfferedRow(g->vorn1) && isOfferedRow(g->vorn2)) << seed;
     if (g->vorn1 == g->vorn2) {
@@ -133,29 +136,29 @@ TEST_F(StartupTest, FirstPairIsAnyOfferedPairSameRowIncluded) {
 TEST_F(StartupTest, NotificationAppliesTheHeldPair) {
   globals->vorn1 = 19;
   globals->vorn2 = 22;
-  runtime.notify("objGLOBALS", 0);
+  runtime.notify(kinds::objGLOBALS, 0);
   EXPECT_EQ(global.vornarg1, 19);
   EXPECT_EQ(global.vornarg2, 22);
   EXPECT_EQ(global.badsprite, 2);
   EXPECT_EQ(global.count4ad, 1002);
-  const auto* composer = runtime.first<ComposerDouble>("objFinalSprite");
+  const auto* composer = runtime.first<ComposerDouble>(kinds::objFinalSprite);
   ASSERT_NE(composer, nullptr);
   EXPECT_EQ(composer->notes.size(), 2u);
 }
 
 TEST_F(StartupTest, ListRowsAndLetterButtonsSleepFiveFramesAfterTheStart) {
   frames(2);
-  for (const char* kind : {"objScrollBar", "objScrollBarR", "objABCButton"}) {
+  for (std::string_view kind : {kinds::objScrollBar, kinds::objScrollBarR, kinds::objABCButton}) {
     runtime.create(kind, 0, 0);
   }
   frames(2);  // frames 0 to 3
-  const Object* row = runtime.first("objScrollBar");
+  const Object* row = runtime.first(kinds::objScrollBar);
   ASSERT_NE(row, nullptr);
   EXPECT_FALSE(row->asleep());
   runtime.runFrameLogic();  // frame 4
   EXPECT_FALSE(row->asleep());
   runtime.runFrameLogic();  // frame 5
-  for (const char* kind : {"objScrollBar", "objScrollBarR", "objABCButton"}) {
+  for (std::string_view kind : {kinds::objScrollBar, kinds::objScrollBarR, kinds::objABCButton}) {
     const Object* o = runtime.first(kind);
     ASSERT_NE(o, nullptr) << kind;
     EXPECT_TRUE(o->asleep()) << kind;
@@ -167,7 +170,7 @@ TEST_F(StartupTest, ListRowsAndLetterButtonsSleepFiveFramesAfterTheStart) {
 TEST_F(StartupTest, BackShowsThePromptThatArmsAfterFifteenFrames) {
   frames(3);
   key(Key::Back);  // the prompt appears in this frame, f
-  const auto* prompt = runtime.first<objQuitTXT>("objQuitTXT");
+  const auto* prompt = runtime.first<objQuitTXT>(kinds::objQuitTXT);
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(prompt->mytext, "Press \"Back button\" again to quit");
   EXPECT_EQ(prompt->x, 768 / 2 - 20);
@@ -176,7 +179,7 @@ TEST_F(StartupTest, BackShowsThePromptThatArmsAfterFifteenFrames) {
   frames(13);
   key(Key::Back);  // f + 14: ignored, and no second prompt
   EXPECT_FALSE(runtime.ended());
-  EXPECT_EQ(runtime.count("objQuitTXT"), 1);
+  EXPECT_EQ(runtime.count(kinds::objQuitTXT), 1);
   key(Key::Back);  // f + 15
   EXPECT_TRUE(runtime.ended());
 }
@@ -184,37 +187,37 @@ TEST_F(StartupTest, BackShowsThePromptThatArmsAfterFifteenFrames) {
 TEST_F(StartupTest, PromptIsGoneBeforeTheKeysOfItsFortyFifthFrame) {
   key(Key::Back);  // f
   frames(44);      // to f + 44
-  const auto* prompt = runtime.first<objQuitTXT>("objQuitTXT");
+  const auto* prompt = runtime.first<objQuitTXT>(kinds::objQuitTXT);
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(prompt->wait, 0);
   key(Key::Back);  // f + 45: the armed prompt went first; this Back opens a new one
   EXPECT_FALSE(runtime.ended());
-  ASSERT_EQ(runtime.count("objQuitTXT"), 1);
-  EXPECT_EQ(runtime.first<objQuitTXT>("objQuitTXT")->wait, 1);
+  ASSERT_EQ(runtime.count(kinds::objQuitTXT), 1);
+  EXPECT_EQ(runtime.first<objQuitTXT>(kinds::objQuitTXT)->wait, 1);
 }
 
 TEST_F(StartupTest, PromptAndDimmingLayerRemoveEachOther) {
   key(Key::Back);
-  runtime.create("objOverlay", 0, 0);
-  EXPECT_FALSE(runtime.exists("objQuitTXT"));
+  runtime.create(kinds::objOverlay, 0, 0);
+  EXPECT_FALSE(runtime.exists(kinds::objQuitTXT));
   // A prompt made while a layer exists removes every layer as it goes.
-  runtime.create("objOverlay", 0, 0);
-  runtime.create("objQuitTXT", 0, 0);  // between frames: counts from frame 1
-  frames(45);                          // frames 1 to 45
-  EXPECT_EQ(runtime.count("objOverlay"), 2);
+  runtime.create(kinds::objOverlay, 0, 0);
+  runtime.create(kinds::objQuitTXT, 0, 0);  // between frames: counts from frame 1
+  frames(45);                               // frames 1 to 45
+  EXPECT_EQ(runtime.count(kinds::objOverlay), 2);
   runtime.runFrameLogic();
-  EXPECT_FALSE(runtime.exists("objQuitTXT"));
-  EXPECT_FALSE(runtime.exists("objOverlay"));
+  EXPECT_FALSE(runtime.exists(kinds::objQuitTXT));
+  EXPECT_FALSE(runtime.exists(kinds::objOverlay));
 }
 
 TEST_F(StartupTest, BackWithADimmingLayerShowsNoPrompt) {
-  runtime.create("objOverlay", 0, 0);
+  runtime.create(kinds::objOverlay, 0, 0);
   key(Key::Back);
-  EXPECT_FALSE(runtime.exists("objQuitTXT"));
+  EXPECT_FALSE(runtime.exists(kinds::objQuitTXT));
 }
 
 TEST_F(StartupTest, DimmingLayerCoversTheRoomAndGoesOnItsAlarm) {
-  auto* overlay = runtime.create<objOverlay>("objOverlay", 10, 10);
+  auto* overlay = runtime.create<objOverlay>(kinds::objOverlay, 10, 10);
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(overlay->x, 0);
   EXPECT_EQ(overlay->y, 0);
@@ -225,9 +228,9 @@ TEST_F(StartupTest, DimmingLayerCoversTheRoomAndGoesOnItsAlarm) {
   EXPECT_GT(overlay->depth, -3000);
   overlay->alarm[0] = 1;  // set between frames: counts as set in the next one
   runtime.runFrameLogic();
-  EXPECT_TRUE(runtime.exists("objOverlay"));
+  EXPECT_TRUE(runtime.exists(kinds::objOverlay));
   runtime.runFrameLogic();
-  EXPECT_FALSE(runtime.exists("objOverlay"));
+  EXPECT_FALSE(runtime.exists(kinds::objOverlay));
 }
 
 // [SECTION] Developer keys ----------------------------------------------------
@@ -236,12 +239,12 @@ TEST_F(StartupTest, BackgroundKeyTwiceLeavesOneShownScene) {
   std::vector<std::string> replaced;
   setSceneReplacer([&](Runtime& r, std::string_view background) {
     replaced.emplace_back(background);
-    r.destroyAll("objBG2");
-    r.create("objBG2", 0, 0);
+    r.destroyAll(kinds::objBG2);
+    r.create(kinds::objBG2, 0, 0);
   });
   key(letterKey('1'));
   key(letterKey('1'));
-  EXPECT_EQ(runtime.count("objBG2"), 1);
+  EXPECT_EQ(runtime.count(kinds::objBG2), 1);
   EXPECT_EQ(replaced, (std::vector<std::string>{"sprBackTM1", "sprBackTM1"}));
   key(letterKey('y'));
   key(letterKey('0'));
@@ -251,23 +254,24 @@ TEST_F(StartupTest, BackgroundKeyTwiceLeavesOneShownScene) {
 }
 
 TEST_F(StartupTest, BackgroundKeyWithoutTheSceneSubsystemReplacesScenesAndTexts) {
-  runtime.create("objBGText", 0, 0);
-  runtime.create("objBGText2", 0, 0);
+  runtime.create(kinds::objBGText, 0, 0);
+  runtime.create(kinds::objBGText2, 0, 0);
   key(letterKey('7'));
   key(letterKey('7'));
-  ASSERT_EQ(runtime.count("objBG2"), 1);
-  EXPECT_TRUE(runtime.first("objBG2")->visible);
-  EXPECT_FALSE(runtime.exists("objBGText"));
-  EXPECT_FALSE(runtime.exists("objBGText2"));
+  ASSERT_EQ(runtime.count(kinds::objBG2), 1);
+  EXPECT_TRUE(runtime.first(kinds::objBG2)->visible);
+  EXPECT_FALSE(runtime.exists(kinds::objBGText));
+  EXPECT_FALSE(runtime.exists(kinds::objBGText2));
 }
 
 TEST_F(StartupTest, SpaceMakesTheRevealAtTheComposersPlace) {
-  Object* composer = runtime.first("objFinalSprite");
+  Object* composer = runtime.first(kinds::objFinalSprite);
   ASSERT_NE(composer, nullptr);
   composer->x = 128;
   composer->y = 256;
   key(Key::Space);
-  for (const char* kind : {"objZervSpin", "objZervGlow", "objBlueChar", "objBlueCharCover"}) {
+  for (std::string_view kind :
+       {kinds::objZervSpin, kinds::objZervGlow, kinds::objBlueChar, kinds::objBlueCharCover}) {
     const Object* o = runtime.first(kind);
     ASSERT_NE(o, nullptr) << kind;
     EXPECT_EQ(o->x, 128) << kind;
@@ -279,11 +283,11 @@ TEST_F(StartupTest, RestartBuildsEverythingAgain) {
   key(Key::Space);
   globals->vorn1 = 5;
   globals->vorn2 = 6;
-  runtime.notify("objGLOBALS", 0);
+  runtime.notify(kinds::objGLOBALS, 0);
   EXPECT_EQ(global.count4ad, 1002);
   key(letterKey('z'));
-  EXPECT_EQ(runtime.count("objGLOBALS"), 1);
-  EXPECT_FALSE(runtime.exists("objZervSpin"));
+  EXPECT_EQ(runtime.count(kinds::objGLOBALS), 1);
+  EXPECT_FALSE(runtime.exists(kinds::objZervSpin));
   EXPECT_EQ(global.count4ad, 1001);
   EXPECT_EQ(global.charcount, 105);
 }

@@ -101,6 +101,8 @@ class Probe : public Object {
   }
 };
 
+inline constexpr std::string_view kTestPointer = "testPointer";
+
 // The pointer object: a 1 x 1 box that follows the pointer at the end step.
 class TestPointer : public Object {
  public:
@@ -120,7 +122,8 @@ struct ProbeRuntime {
   ProbeRuntime() {
     Probe::log().clear();
     for (const char* k : {"probeA", "probeB", "probeC"}) rt.registerKind<Probe>(k);
-    rt.registerKind<TestPointer>("objMouse");
+    rt.registerKind<TestPointer>(kTestPointer);
+    rt.setPointerKind(kTestPointer);
   }
   Probe* make(const char* kind, const std::string& name, double x = 0, double y = 0) {
     Probe* p = rt.create<Probe>(kind, x, y);

@@ -13,7 +13,7 @@ using Log = std::vector<std::string>;
 TEST(RuntimePhases, RunInTheDocumentedOrder) {
   ProbeRuntime p;
   p.rt.setPointer(5, 5);
-  Object* mouse = p.rt.create("objMouse", 5, 5);
+  Object* mouse = p.rt.create(kTestPointer, 5, 5);
   Probe* a = p.make("probeA", "a", 5, 5);
   a->sprite = boxImage(10, 10, 5, 5, 2);
   a->image_speed = 1;
@@ -37,7 +37,7 @@ TEST(RuntimePhases, RunInTheDocumentedOrder) {
 
 TEST(RuntimePhases, ObjectsMadeInAPhaseJoinFromTheNextPhase) {
   ProbeRuntime p;
-  p.rt.create("objMouse", 0, 0);
+  p.rt.create(kTestPointer, 0, 0);
   Probe* button = p.make("probeA", "button");
   button->sprite = boxImage(10, 10);
   button->box_collision = true;
@@ -169,7 +169,7 @@ TEST(RuntimePhases, AlarmsSetAtScreenStartCountFromFrameZeroAndCanRepeat) {
 
 TEST(RuntimePhases, SleepingObjectsRunNothingAndTheirAlarmsWait) {
   ProbeRuntime p;
-  p.rt.create("objMouse", 0, 0);
+  p.rt.create(kTestPointer, 0, 0);
   Probe* a = p.make("probeA", "a");
   a->sprite = boxImage(10, 10, 0, 0, 2);
   a->hspeed = 1;
@@ -213,7 +213,7 @@ TEST(RuntimePhases, KeysReachObjectsInCreationOrderAndNotObjectsMadeForThem) {
 
 TEST(RuntimePhases, TapIsTestedAgainstThePointerObjectOfThePreviousFrameEnd) {
   ProbeRuntime p;
-  p.rt.create("objMouse", 0, 0);
+  p.rt.create(kTestPointer, 0, 0);
   Probe* button = p.make("probeA", "button", 100, 100);
   button->sprite = boxImage(20, 20);
   button->box_collision = true;
@@ -237,7 +237,7 @@ TEST(RuntimePhases, TapIsTestedAgainstThePointerObjectOfThePreviousFrameEnd) {
 
 TEST(RuntimePhases, ReleaseInTheSameFrameAsTheMoveMissesTheTarget) {
   ProbeRuntime p;
-  p.rt.create("objMouse", 0, 0);
+  p.rt.create(kTestPointer, 0, 0);
   Probe* button = p.make("probeA", "button", 100, 100);
   button->sprite = boxImage(20, 20);
   p.rt.runFrameLogic();

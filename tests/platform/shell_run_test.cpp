@@ -8,6 +8,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "core/kind_names.hpp"
+#include "platform/kind_names.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tv::test {
@@ -34,7 +36,7 @@ ProgramRun runProgram(const TempFolder& dir, const std::vector<std::string>& scr
   return r;
 }
 
-const nlohmann::json* object(const nlohmann::json& dump, const std::string& kind) {
+const nlohmann::json* object(const nlohmann::json& dump, std::string_view kind) {
   for (const auto& o : dump["objects"]) {
     if (o["kind"] == kind) return &o;
   }
@@ -53,17 +55,17 @@ TEST(ShellRun, WritesTheDumpsAndShotsTheScriptAsksFor) {
   auto d3 = nlohmann::json::parse(dir.read("work/d3.json"));
   EXPECT_EQ(d2["frame"], 2);
   EXPECT_EQ(d3["screen"], "runtime_test");
-  const auto* b2 = object(d2, "rtButton");
-  const auto* b3 = object(d3, "rtButton");
+  const auto* b2 = object(d2, kinds::rtButton);
+  const auto* b3 = object(d3, kinds::rtButton);
   ASSERT_TRUE(b2 && b3);
   // The tap in frame 1 acts with its release in frame 2.
   EXPECT_EQ((*b2)["fields"]["taps"], 1);
   EXPECT_EQ((*b2)["fields"]["keys"], 0);
   EXPECT_EQ((*b3)["fields"]["keys"], 1);
   EXPECT_EQ((*b3)["fields"]["lastkey"], "back");
-  EXPECT_EQ((*object(d3, "objMouse"))["x"], 384);
+  EXPECT_EQ((*object(d3, kinds::objMouse))["x"], 384);
   // The mover slid 12 + 11 + 10 + 9 units by frame 3.
-  EXPECT_EQ((*object(d3, "rtMover"))["x"], 142);
+  EXPECT_EQ((*object(d3, kinds::rtMover))["x"], 142);
   EXPECT_FALSE(std::filesystem::exists(dir.file("work/never.json")));  // frame 4 never ran
 
   SDL_Surface* shot = IMG_Load(dir.file("work/s3.png").c_str());

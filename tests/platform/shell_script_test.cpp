@@ -86,6 +86,8 @@ TEST(ShellWindow, PointerMapsThroughTheLetterboxedRoom) {
   }
 }
 
+constexpr std::string_view kFieldsKind = "fields";
+
 struct Fields : Object {
   void dumpFields(FieldWriter& w) const override {
     w.field("open", 2);
@@ -98,15 +100,15 @@ struct Fields : Object {
 
 TEST(ShellDump, HoldsFrameScreenGlobalsObjectsAndEvents) {
   Runtime rt;
-  rt.registerKind<Fields>("objStar");
-  rt.addScreen(Screen{"main", 768, 1280, kBlack, {{"objStar", 10, 20, {}}}});
+  rt.registerKind<Fields>(kFieldsKind);
+  rt.addScreen(Screen{"main", 768, 1280, kBlack, {{kFieldsKind, 10, 20, {}}}});
   rt.startFirstScreen();
   rt.addGlobalsWriter([](FieldWriter& w) {
     w.field("global.fusedname", "Abcd");
     w.field("global.charcount", 105);
     w.rawJson("global.mastarcharlist", R"([["Aa", 1]])");
   });
-  Object* star = rt.first("objStar");
+  Object* star = rt.first(kFieldsKind);
   star->sprite = boxImage(8, 6, 4, 3);
   star->depth = -7;
   star->image_alpha = 0.5;
@@ -125,7 +127,7 @@ TEST(ShellDump, HoldsFrameScreenGlobalsObjectsAndEvents) {
   EXPECT_EQ(keys, (std::vector<std::string>{"kind", "id", "x", "y", "depth", "visible", "asleep",
                                             "sprite", "frame", "alpha", "xscale", "yscale", "angle",
                                             "bbox", "fields"}));
-  EXPECT_EQ(o["kind"], "objStar");
+  EXPECT_EQ(o["kind"], kFieldsKind);
   EXPECT_EQ(o["id"], star->id());
   EXPECT_EQ(o["depth"], -7);
   EXPECT_EQ(o["sprite"], "ruleImage");

@@ -9,6 +9,7 @@
 #include "core/globals.hpp"
 #include "platform/files.hpp"
 #include "platform/graphics.hpp"
+#include "scene/kind_names.hpp"
 #include "scene/scene_copies.hpp"
 #include "scene/scene_fixture.hpp"
 #include "support/graphics_probe.hpp"
@@ -93,7 +94,7 @@ TEST_F(SceneDrawTest, ShownSceneDrawsItsBackgroundInsideItsBandOnly) {
 TEST_F(SceneDrawTest, GlowingCoversAddASecondPass) {
   for (const char* cover : {"sprYandrelBackCover", "sprBackQuorbEffect"}) {
     SCOPED_TRACE(cover);
-    Object* part = runtime_.create("objBackPart1", 0, 0);
+    Object* part = runtime_.create(kinds::objBackPart1, 0, 0);
     part->sprite = gfx().art(cover);
     auto brightness = [&](bool ownDraw) {
       SurfaceRef s = gfx().createSurface(768, 660);
@@ -133,7 +134,7 @@ TEST_F(SceneDrawTest, HolderReloadTakesOnlyAPictureThatIsThere) {
 TEST_F(SceneDrawTest, SplitPictureStandsInTwoHalvesApart) {
   writePicture(kPicture);
   ASSERT_TRUE(reloadHolder("sprFspriteHold", kPicture));
-  runtime_.create("objSplitChar", 150, 504);
+  runtime_.create(kinds::objSplitChar, 150, 504);
   runtime_.runFrame();
   // Top half at (90, 344), bottom half at (210, 664), both 512 x 256.
   EXPECT_TRUE(pixelNear(screenAt(95, 350), 255, 0, 0));
@@ -151,7 +152,7 @@ TEST_F(SceneDrawTest, ZoomShowsTheHeadAreaTwiceEnlarged) {
   global.vrn.set(kRightRow, 8, 80);
   // The area from (2 x 70 - 100, 2 x 80 - 100) = (40, 60) drawn at (140, 294)
   // at scale 2: holder row 256, where blue starts, lands at y 294 + 2 x 196.
-  runtime_.create("objOrskZoomSprite", 200, 454);
+  runtime_.create(kinds::objOrskZoomSprite, 200, 454);
   runtime_.runFrame();
   EXPECT_TRUE(pixelNear(screenAt(145, 300), 255, 0, 0));
   EXPECT_TRUE(pixelNear(screenAt(145, 680), 255, 0, 0));
@@ -165,7 +166,7 @@ TEST_F(SceneDrawTest, CopiesDrawOnlyOverDrawnPixels) {
   writePicture(kPicture);
   ASSERT_TRUE(reloadHolder("sprFspriteHold2", kPicture));
   ASSERT_TRUE(reloadHolder("sprFspriteHold0", kPicture));
-  Object& copy2 = one("objFinalSprite2");
+  Object& copy2 = one(kinds::objFinalSprite2);
   copy2.sprite = gfx().art("sprFspriteHold2");
   copy2.x = copy2.y = 0;
   SurfaceRef s = greenSquare();
@@ -176,7 +177,7 @@ TEST_F(SceneDrawTest, CopiesDrawOnlyOverDrawnPixels) {
   EXPECT_EQ(gfx().readPixel(s, 400, 100).a, 0);
 
   // Slot 0 is masked and tinted only on sprBack2.
-  Object& copy0 = one("objFinalSprite0");
+  Object& copy0 = one(kinds::objFinalSprite0);
   copy0.x = copy0.y = 0;
   s = greenSquare();
   gfx().pushTarget(s);
@@ -201,7 +202,7 @@ TEST_F(SceneDrawTest, MadeCopiesShowOnScreenButHaveNoDrawStepOfTheirOwn) {
   ASSERT_TRUE(reloadHolder("sprFspriteHold4", kPicture));
   showScene("sprTornyOPBack01");
   runtime_.runFrame();
-  Object* copy4 = runtime_.first("objFinalSprite4");
+  Object* copy4 = runtime_.first(kinds::objFinalSprite4);
   ASSERT_NE(copy4, nullptr);
   EXPECT_FALSE(copy4->hasDraw());
   // Mirrored: the 179-unit copy stands to the left of its x (210).

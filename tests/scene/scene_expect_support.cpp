@@ -1,3 +1,4 @@
+#include "scene/kind_names.hpp"
 #include "scene/scene_expect.hpp"
 
 namespace tv::testing {
@@ -53,13 +54,13 @@ CopyWant slot2(double x, double y, double xs, double ys, int depth = 0) {
   return c;
 }
 
-PartWant part(const std::string& kind, const std::string& sprite, double x, double y, int depth,
+PartWant part(std::string_view kind, const std::string& sprite, double x, double y, int depth,
               Held held, double xs = 1, double ys = 1) {
-  return PartWant{kind, sprite, x, y, xs, ys, depth, held};
+  return PartWant{std::string(kind), sprite, x, y, xs, ys, depth, held};
 }
 
 PartWant cover(const std::string& sprite, int depth, Held held) {
-  return part("objBackPart1", sprite, 0, 304, depth, held);
+  return part(kinds::objBackPart1, sprite, 0, 304, depth, held);
 }
 
 }  // namespace
@@ -74,8 +75,8 @@ std::vector<SceneWant> wantedScenes(const SceneInputs& in) {
   s.push_back({"sprZoomBack01", 0, 0, 254, 1, 0, at(18, 199, 1.5, 1.5), {}, {}});
   s.push_back({"sprTornyOPBack01", 't', 0, 304, 1, 100,
                depthOf(at(280, 504, -0.6, 0.6), -2), slot2(450, 504, 0.6, 0.6, -2),
-               {part("objFinalSprite3", "sprFspriteHold3", 430, 404, 0, Held::None, 0.35, 0.35),
-                part("objFinalSprite4", "sprFspriteHold4", 210, 404, 0, Held::Target2, -0.35,
+               {part(kinds::objFinalSprite3, "sprFspriteHold3", 430, 404, 0, Held::None, 0.35, 0.35),
+                part(kinds::objFinalSprite4, "sprFspriteHold4", 210, 404, 0, Held::Target2, -0.35,
                      0.35)}});
   s.push_back({"sprPellorBack01", 'y', 0, 304, 1, 100,
                at(660, 324, 0.25, 0.25, cyan, 0.4), {}, {}});
@@ -99,7 +100,7 @@ std::vector<SceneWant> wantedScenes(const SceneInputs& in) {
                {cover("sprNimbusCover", -100, Held::Target2)}});
   s.push_back({"sprOrskBack01", '7', 0, 304, 1, -150, hiddenAt(px, py), {},
                {cover("sprOrskBackbit", 200, Held::Target2),
-                part("objOrskZoomSprite", "", 200, 454, 0, Held::Target)}});
+                part(kinds::objOrskZoomSprite, "", 200, 454, 0, Held::Target)}});
   s.push_back({"sprDrevoBack01", '6', 0, 304, 1, 100,
                at(350, 524, -0.75, 0.75, makeColour(217, 179, 255), 0.7), {},
                {cover("sprDrevoBackCover", -200, Held::Target2)}});
@@ -108,7 +109,7 @@ std::vector<SceneWant> wantedScenes(const SceneInputs& in) {
   s.push_back({"sprTornyBack1", '4', 0, 304, 1, 100,
                at(250, 604, -0.5, 0.5), slot2(550, 604, 0.5, 0.5), {}});
   s.push_back({"sprBackQuorb", '3', 0, 304, 1, 100, hiddenAt(px, py), {},
-               {part("objSplitChar", "sprFspriteHold", 150, 504, 0, Held::Target),
+               {part(kinds::objSplitChar, "sprFspriteHold", 150, 504, 0, Held::Target),
                 cover("sprBackQuorbEffect", -200, Held::Target2)}});
   s.push_back({"sprBackApe1", '2', 0, 304, 1, -150,
                at(283 - in.h7 - in.h6 + apeW / 2, 598 - in.h8 + apeH / 2, 0.5, 0.5), {},

@@ -13,6 +13,7 @@
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
 #include "scene/background_scene.hpp"
+#include "scene/kind_names.hpp"
 #include "scene/scene_expect.hpp"
 
 namespace tv::testing {
@@ -33,10 +34,10 @@ class SceneFixture : public ::testing::Test {
   objBG2& showScene(const std::string& background, bool shown = true);
   // Runs `action` in the key phase of one frame.
   void inFrame(std::function<void()> action);
-  objBG2* scene() { return runtime_.first<objBG2>("objBG2"); }
+  objBG2* scene() { return runtime_.first<objBG2>(kinds::objBG2); }
   // The oldest object of `kind`; throws (failing the test) when there is none.
-  Object& one(const std::string& kind);
-  int count(const std::string& kind) { return runtime_.count(kind); }
+  Object& one(std::string_view kind);
+  int count(std::string_view kind) { return runtime_.count(kind); }
   // The inputs of the table's places on this screen.
   SceneInputs inputs() const;
 

@@ -1,5 +1,7 @@
 #include <stdexcept>
 
+#include "core/kind_names.hpp"
+#include "scene/kind_names.hpp"
 #include "scene/kinds.hpp"
 #include "scene/scene_fixture.hpp"
 
@@ -25,9 +27,9 @@ SceneFixture::SceneFixture(bool placeScreenObjects) {
   screen.width = 768;
   screen.height = 1280;
   if (placeScreenObjects) {
-    screen.placements = {{"objFinalSprite0", 0, 0, {}},
-                         {"objFinalSprite2", 0, 0, {}},
-                         {"objLogoS", 536, 820, [](Object& o) {
+    screen.placements = {{kinds::objFinalSprite0, 0, 0, {}},
+                         {kinds::objFinalSprite2, 0, 0, {}},
+                         {kinds::objLogoS, 536, 820, [](Object& o) {
                             o.sprite = gfx().art("sprLogoS");
                             o.visible = false;
                           }}};
@@ -40,7 +42,7 @@ SceneFixture::SceneFixture(bool placeScreenObjects) {
   for (int i = 0; i < 4; ++i) global.cape.set(kRightRow, i, kBody[i]);
   runtime_.create<KeyAction>("objKeyAction", 0, 0)->action = &keyAction_;
   if (placeScreenObjects) {
-    picture_ = runtime_.create("objFinalSprite", 128, 256);
+    picture_ = runtime_.create(kinds::objFinalSprite, 128, 256);
     picture_->sprite = blankImage(768, 1280);
   }
 }
@@ -60,9 +62,9 @@ void SceneFixture::inFrame(std::function<void()> action) {
   keyAction_ = nullptr;
 }
 
-Object& SceneFixture::one(const std::string& kind) {
+Object& SceneFixture::one(std::string_view kind) {
   Object* o = runtime_.first(kind);
-  if (!o) throw std::runtime_error("no " + kind);
+  if (!o) throw std::runtime_error("no " + std::string(kind));
   return *o;
 }
 

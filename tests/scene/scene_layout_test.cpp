@@ -8,9 +8,11 @@
 
 #include "build_settings.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "platform/files.hpp"
 #include "scene/background_scene.hpp"
 #include "scene/battle_texts.hpp"
+#include "scene/kind_names.hpp"
 #include "scene/scene_fixture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -37,15 +39,15 @@ void expectCopy(const Object& o, const CopyWant& want) {
 TEST_F(SceneLayoutTest, HiddenSceneParksTheCopiesThenLaysOutOneFrameLater) {
   objBG2* made = nullptr;
   inFrame([&] {
-    made = runtime_.create<objBG2>("objBG2", 0, 0);
+    made = runtime_.create<objBG2>(kinds::objBG2, 0, 0);
     made->visible = false;
     EXPECT_EQ(made->y, 1000504);
   });
   objBG2& bg = *made;
   EXPECT_EQ(bg.layouts, 0);
-  EXPECT_EQ(one("objFinalSprite0").y, 50000);
-  EXPECT_EQ(one("objFinalSprite2").x, 1000000);
-  EXPECT_EQ(one("objFinalSprite2").y, 50000);
+  EXPECT_EQ(one(kinds::objFinalSprite0).y, 50000);
+  EXPECT_EQ(one(kinds::objFinalSprite2).x, 1000000);
+  EXPECT_EQ(one(kinds::objFinalSprite2).y, 50000);
 
   runtime_.runFrame();
   EXPECT_EQ(bg.layouts, 1);
@@ -61,13 +63,14 @@ TEST_F(SceneLayoutTest, HiddenSceneParksTheCopiesThenLaysOutOneFrameLater) {
   CopyWant copy0;
   copy0.x = -30;
   copy0.y = -120;
-  expectCopy(one("objFinalSprite0"), copy0);
-  EXPECT_EQ(one("objFinalSprite2").x, 1000000);
+  expectCopy(one(kinds::objFinalSprite0), copy0);
+  EXPECT_EQ(one(kinds::objFinalSprite2).x, 1000000);
   // The logo's foot 30 units below the saved band's foot at 880.
-  const Object& logo = one("objLogoS");
+  const Object& logo = one(kinds::objLogoS);
   ASSERT_NE(logo.sprite, nullptr);
   EXPECT_DOUBLE_EQ(logo.y, 880 - (logo.sprite->height() - 30));
-  EXPECT_EQ(count("objBackPart1") + count("objSplitChar") + count("objOrskZoomSprite"), 0);
+  EXPECT_EQ(
+      count(kinds::objBackPart1) + count(kinds::objSplitChar) + count(kinds::objOrskZoomSprite), 0);
 }
 
 TEST_F(SceneLayoutTest, EveryRowOfTheTableLaysOutItsScene) {
@@ -84,11 +87,11 @@ TEST_F(SceneLayoutTest, EveryRowOfTheTableLaysOutItsScene) {
     EXPECT_DOUBLE_EQ(bg.image_yscale, want.scale);
     EXPECT_EQ(bg.depth, want.depth);
 
-    expectCopy(one("objFinalSprite0"), want.copy0);
+    expectCopy(one(kinds::objFinalSprite0), want.copy0);
     if (want.copy2.placed) {
-      expectCopy(one("objFinalSprite2"), want.copy2);
+      expectCopy(one(kinds::objFinalSprite2), want.copy2);
     } else {
-      EXPECT_EQ(one("objFinalSprite2").x, 1000000);
+      EXPECT_EQ(one(kinds::objFinalSprite2).x, 1000000);
     }
 
     int made = 0;
@@ -112,12 +115,13 @@ TEST_F(SceneLayoutTest, EveryRowOfTheTableLaysOutItsScene) {
         EXPECT_EQ(bg.target2, o->id());
       }
     }
-    EXPECT_EQ(count("objBackPart1") + count("objSplitChar") + count("objOrskZoomSprite") +
-                  count("objFinalSprite3") + count("objFinalSprite4"),
+    EXPECT_EQ(count(kinds::objBackPart1) + count(kinds::objSplitChar) +
+                  count(kinds::objOrskZoomSprite) + count(kinds::objFinalSprite3) +
+                  count(kinds::objFinalSprite4),
               made);
-    EXPECT_EQ(count("objBGText") + count("objBGText2"), want.battleTexts ? 2 : 0);
+    EXPECT_EQ(count(kinds::objBGText) + count(kinds::objBGText2), want.battleTexts ? 2 : 0);
 
-    const Object& logo = one("objLogoS");
+    const Object& logo = one(kinds::objLogoS);
     ASSERT_NE(logo.sprite, nullptr);
     EXPECT_DOUBLE_EQ(logo.y, bg.y + drawnHeight(bg) - (logo.sprite->height() - 30));
   }
@@ -128,37 +132,39 @@ TEST_F(SceneLayoutTest, LayingOutAgainLeavesOneSetOfPartsAndTexts) {
     SCOPED_TRACE(background);
     objBG2& bg = showScene(background);
     runtime_.runFrame();
-    const int parts = count("objBackPart1") + count("objSplitChar") + count("objOrskZoomSprite") +
-                      count("objFinalSprite3") + count("objFinalSprite4");
+    const int parts = count(kinds::objBackPart1) + count(kinds::objSplitChar) +
+                      count(kinds::objOrskZoomSprite) + count(kinds::objFinalSprite3) +
+                      count(kinds::objFinalSprite4);
     bg.onNotify(0);
     bg.onNotify(0);
     EXPECT_EQ(bg.layouts, 3);
-    EXPECT_EQ(count("objBackPart1") + count("objSplitChar") + count("objOrskZoomSprite") +
-                  count("objFinalSprite3") + count("objFinalSprite4"),
+    EXPECT_EQ(count(kinds::objBackPart1) + count(kinds::objSplitChar) +
+                  count(kinds::objOrskZoomSprite) + count(kinds::objFinalSprite3) +
+                  count(kinds::objFinalSprite4),
               parts);
-    EXPECT_LE(count("objBGText"), 1);
-    EXPECT_LE(count("objBGText2"), 1);
+    EXPECT_LE(count(kinds::objBGText), 1);
+    EXPECT_LE(count(kinds::objBGText2), 1);
   }
 }
 
 TEST_F(SceneLayoutTest, BattleTextsStandAtTheirPlacesWithARolledLevel) {
   showScene("sprBack3");
   runtime_.runFrame();
-  auto* text = runtime_.first<objBGText>("objBGText");
+  auto* text = runtime_.first<objBGText>(kinds::objBGText);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->x, 70);
   EXPECT_EQ(text->y, 373);
   EXPECT_GE(text->ranlvl, 0);
   EXPECT_LE(text->ranlvl, 99);
-  EXPECT_EQ(one("objBGText2").x, 56);
-  EXPECT_EQ(one("objBGText2").y, 700);
+  EXPECT_EQ(one(kinds::objBGText2).x, 56);
+  EXPECT_EQ(one(kinds::objBGText2).y, 700);
 }
 
 TEST_F(SceneLayoutTest, BattleTextWritesItsTestPictureOnlyInAFrameWithARelease) {
   const test::TempFolder folder;  // the working folder
   objBG2& bg = showScene("sprBack3");
   runtime_.runFrame();
-  ASSERT_EQ(count("objBGText"), 1);
+  ASSERT_EQ(count(kinds::objBGText), 1);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / kBattleTestPicture));
   runtime_.releasePointer();
   runtime_.runFrame();
@@ -172,24 +178,24 @@ TEST_F(SceneLayoutTest, BackgroundKeyPressedTwiceLeavesOneSceneLaidOutAFrameLate
   ASSERT_NE(scene(), nullptr);
   const Handle firstSplit = scene()->target;
   objBG2& again = showScene("sprBackQuorb");
-  EXPECT_EQ(count("objBG2"), 1);
+  EXPECT_EQ(count(kinds::objBG2), 1);
   EXPECT_EQ(again.layouts, 0);
   // The held parts of the old scene went with it; the new one holds none yet.
   EXPECT_EQ(runtime_.find(firstSplit), nullptr);
-  EXPECT_EQ(count("objSplitChar") + count("objBackPart1"), 0);
+  EXPECT_EQ(count(kinds::objSplitChar) + count(kinds::objBackPart1), 0);
   EXPECT_EQ(again.target, kNoone);
   runtime_.runFrame();
   EXPECT_EQ(again.layouts, 1);
-  EXPECT_EQ(count("objSplitChar"), 1);
-  EXPECT_EQ(count("objBackPart1"), 1);
-  EXPECT_FALSE(one("objFinalSprite0").visible);
+  EXPECT_EQ(count(kinds::objSplitChar), 1);
+  EXPECT_EQ(count(kinds::objBackPart1), 1);
+  EXPECT_FALSE(one(kinds::objFinalSprite0).visible);
 }
 
 TEST_F(SceneLayoutTest, ReplacingTheSceneRemovesTextsAndTouchesNothingAStaleHandleNamed) {
   showScene("sprBack3");
   runtime_.runFrame();
   objBG2& gv = showScene("sprGVBack01");
-  EXPECT_EQ(count("objBGText") + count("objBGText2"), 0);
+  EXPECT_EQ(count(kinds::objBGText) + count(kinds::objBGText2), 0);
   runtime_.runFrame();
   const Handle cover = gv.target2;
   // A layout removes the cover and makes a new one; the old handle names nothing.
@@ -208,21 +214,25 @@ TEST_F(SceneLayoutTest, ReplacingTheSceneRemovesTextsAndTouchesNothingAStaleHand
 struct SlotCase {
   const char* background;  // "" is the hidden scene
   int levels[4];           // slots 0, 2, 3, 4
-  std::vector<std::string> made;
+  std::vector<std::string_view> made;
 };
 
 TEST_F(SceneLayoutTest, SlotEffectsFollowTheSlotLevels) {
   const std::vector<SlotCase> cases = {
       {"", {0, 0, 0, 0}, {}},
-      {"", {1, 0, 0, 0}, {"objAuraImg_FS0"}},
-      {"", {2, 0, 0, 0}, {"objAuraImg_FS0", "objAuraImg2_FS0", "objZVLightning_FS0"}},
-      {"", {3, 3, 0, 0}, {"objAuraImg_FS0", "objZV3L_FS0", "objAuraImg_FS2", "objZV3L_FS2"}},
+      {"", {1, 0, 0, 0}, {kinds::objAuraImg_FS0}},
+      {"",
+       {2, 0, 0, 0},
+       {kinds::objAuraImg_FS0, kinds::objAuraImg2_FS0, kinds::objZVLightning_FS0}},
+      {"",
+       {3, 3, 0, 0},
+       {kinds::objAuraImg_FS0, kinds::objZV3L_FS0, kinds::objAuraImg_FS2, kinds::objZV3L_FS2}},
       // Slots 3 and 4 have copies only on the scene that makes them.
       {"", {0, 0, 2, 1}, {}},
       {"sprTornyOPBack01",
        {0, 1, 2, 1},
-       {"objAuraImg_FS2", "objAuraImg_FS3", "objAuraImg2_FS3", "objZVLightning_FS3",
-        "objAuraImg_FS4"}},
+       {kinds::objAuraImg_FS2, kinds::objAuraImg_FS3, kinds::objAuraImg2_FS3,
+        kinds::objZVLightning_FS3, kinds::objAuraImg_FS4}},
       {"sprBackQuorb", {2, 2, 2, 2}, {}},
       {"sprOrskBack01", {3, 3, 3, 3}, {}},
   };
@@ -237,9 +247,9 @@ TEST_F(SceneLayoutTest, SlotEffectsFollowTheSlotLevels) {
     objBG2& bg = showScene(c.background, *c.background != 0);
     runtime_.runFrame();
     bg.layout();  // a second layout leaves one set
-    std::vector<std::string> made;
+    std::vector<std::string_view> made;
     for (Object* o : runtime_.all()) {
-      for (const char* kind : slotEffectKinds()) {
+      for (std::string_view kind : slotEffectKinds()) {
         if (o->kind() == kind) made.push_back(kind);
       }
     }
@@ -258,12 +268,12 @@ TEST_F(SceneBareTest, LayoutWithoutTheScreenObjectsTouchesNothingMissing) {
     objBG2& bg = showScene(background, *background != 0);
     runtime_.runFrame();
     EXPECT_EQ(bg.layouts, 1);
-    EXPECT_FALSE(runtime_.exists("objFinalSprite0"));
+    EXPECT_FALSE(runtime_.exists(kinds::objFinalSprite0));
   }
 }
 
 TEST_F(SceneLayoutTest, CopiesCentreThemselvesOnNotification) {
-  Object& copy0 = one("objFinalSprite0");
+  Object& copy0 = one(kinds::objFinalSprite0);
   copy0.visible = false;
   copy0.image_xscale = -0.5;
   copy0.image_alpha = 0.4;
@@ -275,7 +285,7 @@ TEST_F(SceneLayoutTest, CopiesCentreThemselvesOnNotification) {
   EXPECT_DOUBLE_EQ(copy0.image_xscale, 1);
   EXPECT_DOUBLE_EQ(copy0.image_alpha, 1);
 
-  Object* copy2 = runtime_.create("objFinalSprite2", 400, 600);
+  Object* copy2 = runtime_.create(kinds::objFinalSprite2, 400, 600);
   ASSERT_NE(copy2, nullptr);
   EXPECT_EQ(copy2->x, 1000000);
   copy2->sprite = gfx().art("sprFspriteHold2");
@@ -301,7 +311,7 @@ TEST_F(SceneLayoutTest, OlderVariantPlacesThePictureItself) {
     SCOPED_TRACE(c.background);
     Object* old = nullptr;
     inFrame([&] {
-      old = runtime_.create("objBG2_new", 0, 0);
+      old = runtime_.create(kinds::objBG2_new, 0, 0);
       old->visible = *c.background != 0;
       if (old->visible) old->sprite = gfx().art(c.background);
     });
@@ -316,7 +326,7 @@ TEST_F(SceneLayoutTest, OlderVariantPlacesThePictureItself) {
     }
     old->destroy();
   }
-  EXPECT_EQ(count("objBGText"), 1);
+  EXPECT_EQ(count(kinds::objBGText), 1);
 }
 
 }  // namespace

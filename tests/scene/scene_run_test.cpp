@@ -11,7 +11,9 @@
 
 #include "app/main_screen.hpp"
 #include "content/roster_data.hpp"
+#include "core/kind_names.hpp"
 #include "platform/graphics.hpp"
+#include "scene/kind_names.hpp"
 #include "scene/scene_expect.hpp"
 #include "support/headless_run.hpp"
 
@@ -40,7 +42,7 @@ std::vector<SceneWant> keyRows(const SceneInputs& in) {
   return rows;
 }
 
-std::vector<const json*> objectsOf(const json& dump, const std::string& kind) {
+std::vector<const json*> objectsOf(const json& dump, std::string_view kind) {
   std::vector<const json*> list;
   for (const auto& o : dump.at("objects")) {
     if (o.at("kind") == kind) list.push_back(&o);
@@ -135,18 +137,18 @@ TEST_F(SceneRun, HiddenSceneLeavesTheCopyAtTheCentredPlace) {
     SCOPED_TRACE(name);
     const json d = dump(name);
     ASSERT_FALSE(d.is_null());
-    ASSERT_EQ(countObjects(d, "objBG2"), 1);
-    const json& bg = objectIn(d, "objBG2");
+    ASSERT_EQ(countObjects(d, kinds::objBG2), 1);
+    const json& bg = objectIn(d, kinds::objBG2);
     EXPECT_FALSE(bg.at("visible").get<bool>());
     CopyWant copy0;
     copy0.x = -30;
     copy0.y = -120;
-    expectCopy(objectIn(d, "objFinalSprite0"), copy0);
-    EXPECT_EQ(objectIn(d, "objFinalSprite2").at("x").get<double>(), 1000000);
-    const json* logo = findObject(d, "objLogoS");
+    expectCopy(objectIn(d, kinds::objFinalSprite0), copy0);
+    EXPECT_EQ(objectIn(d, kinds::objFinalSprite2).at("x").get<double>(), 1000000);
+    const json* logo = findObject(d, kinds::objLogoS);
     ASSERT_NE(logo, nullptr);
     EXPECT_DOUBLE_EQ(logo->at("y").get<double>(), 880 - (90 - 30));
-    EXPECT_EQ(countObjects(d, "objBackPart1"), 0);
+    EXPECT_EQ(countObjects(d, kinds::objBackPart1), 0);
   }
   // A pair change from the interface lays the scene out again.
   const json before = dump("hidden.json"), after = dump("paired.json");
@@ -154,8 +156,8 @@ TEST_F(SceneRun, HiddenSceneLeavesTheCopyAtTheCentredPlace) {
   if (after.at("globals").at("global.count4ad").get<int>() == ads) {
     GTEST_SKIP() << "the random button made no pair change";
   }
-  EXPECT_GT(objectIn(after, "objBG2").at("fields").at("layouts").get<int>(),
-            objectIn(before, "objBG2").at("fields").at("layouts").get<int>());
+  EXPECT_GT(objectIn(after, kinds::objBG2).at("fields").at("layouts").get<int>(),
+            objectIn(before, kinds::objBG2).at("fields").at("layouts").get<int>());
 }
 
 TEST_F(SceneRun, EveryDeveloperKeyShowsItsSceneAsTheTableSays) {
@@ -167,8 +169,8 @@ TEST_F(SceneRun, EveryDeveloperKeyShowsItsSceneAsTheTableSays) {
     ASSERT_FALSE(d.is_null());
     // The table's inputs are those of the pair shown at the key.
     const SceneWant w = keyRows(inputsOf(d))[i];
-    ASSERT_EQ(countObjects(d, "objBG2"), 1);
-    const json& bg = objectIn(d, "objBG2");
+    ASSERT_EQ(countObjects(d, kinds::objBG2), 1);
+    const json& bg = objectIn(d, kinds::objBG2);
     EXPECT_EQ(bg.at("sprite"), w.background);
     EXPECT_TRUE(bg.at("visible").get<bool>());
     EXPECT_EQ(bg.at("fields").at("layouts").get<int>(), 1);
@@ -177,11 +179,11 @@ TEST_F(SceneRun, EveryDeveloperKeyShowsItsSceneAsTheTableSays) {
     EXPECT_DOUBLE_EQ(bg.at("xscale").get<double>(), w.scale);
     EXPECT_EQ(bg.at("depth").get<int>(), w.depth);
 
-    expectCopy(objectIn(d, "objFinalSprite0"), w.copy0);
+    expectCopy(objectIn(d, kinds::objFinalSprite0), w.copy0);
     if (w.copy2.placed) {
-      expectCopy(objectIn(d, "objFinalSprite2"), w.copy2);
+      expectCopy(objectIn(d, kinds::objFinalSprite2), w.copy2);
     } else {
-      EXPECT_EQ(objectIn(d, "objFinalSprite2").at("x").get<double>(), 1000000);
+      EXPECT_EQ(objectIn(d, kinds::objFinalSprite2).at("x").get<double>(), 1000000);
     }
     std::map<std::string, int> made;
     for (const PartWant& p : w.parts) {
@@ -204,7 +206,7 @@ TEST_F(SceneRun, EveryDeveloperKeyShowsItsSceneAsTheTableSays) {
     }
     // The logo's foot 30 units below the band's foot.
     const double bandBottom = w.y + gfx().art(w.background)->height() * w.scale;
-    EXPECT_DOUBLE_EQ(objectIn(d, "objLogoS").at("y").get<double>(), bandBottom - 60);
+    EXPECT_DOUBLE_EQ(objectIn(d, kinds::objLogoS).at("y").get<double>(), bandBottom - 60);
   }
 }
 
@@ -218,7 +220,7 @@ TEST_F(SceneRun, EveryCopyLandsInsideItsScene) {
     std::vector<CopyWant> copies{w.copy0};
     if (w.copy2.placed) copies.push_back(w.copy2);
     for (const PartWant& p : w.parts) {
-      if (p.kind == "objFinalSprite3" || p.kind == "objFinalSprite4") {
+      if (p.kind == kinds::objFinalSprite3 || p.kind == kinds::objFinalSprite4) {
         CopyWant c;
         c.x = p.x, c.y = p.y, c.xscale = p.xscale, c.yscale = p.yscale;
         copies.push_back(c);
@@ -254,7 +256,9 @@ TEST_F(SceneRun, ShotsShowTheBackgroundInItsBandWithThePictureInFront) {
   for (const auto& o : d0.at("objects")) {
     if (!o.at("visible").get<bool>() || o.at("bbox").is_null()) continue;
     const std::string kind = o.at("kind");
-    if (kind.rfind("objFinalSprite", 0) == 0 || kind == "objMouse" || kind == "objBG2") continue;
+    if (kind.rfind(kinds::objFinalSprite, 0) == 0 || kind == kinds::objMouse ||
+        kind == kinds::objBG2)
+      continue;
     const auto& b = o.at("bbox");
     boxes.push_back({b[0].get<double>() - 2, b[1].get<double>() - 2, b[2].get<double>() + 2,
                      b[3].get<double>() + 2});
@@ -313,13 +317,13 @@ TEST_F(SceneRun, KeyPressedTwiceLeavesOneSceneLaidOutAFrameAfterTheSecondPress) 
   const json first = dump("twice1.json"), second = dump("twice2.json");
   ASSERT_FALSE(first.is_null());
   ASSERT_FALSE(second.is_null());
-  ASSERT_EQ(countObjects(first, "objBG2"), 1);
-  EXPECT_EQ(objectIn(first, "objBG2").at("fields").at("layouts").get<int>(), 0);
-  EXPECT_EQ(countObjects(first, "objSplitChar"), 0);
-  ASSERT_EQ(countObjects(second, "objBG2"), 1);
-  EXPECT_EQ(objectIn(second, "objBG2").at("fields").at("layouts").get<int>(), 1);
-  EXPECT_EQ(countObjects(second, "objSplitChar"), 1);
-  EXPECT_EQ(countObjects(second, "objBackPart1"), 1);
+  ASSERT_EQ(countObjects(first, kinds::objBG2), 1);
+  EXPECT_EQ(objectIn(first, kinds::objBG2).at("fields").at("layouts").get<int>(), 0);
+  EXPECT_EQ(countObjects(first, kinds::objSplitChar), 0);
+  ASSERT_EQ(countObjects(second, kinds::objBG2), 1);
+  EXPECT_EQ(objectIn(second, kinds::objBG2).at("fields").at("layouts").get<int>(), 1);
+  EXPECT_EQ(countObjects(second, kinds::objSplitChar), 1);
+  EXPECT_EQ(countObjects(second, kinds::objBackPart1), 1);
 }
 
 }  // namespace

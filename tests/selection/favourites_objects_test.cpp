@@ -9,12 +9,15 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/roster.hpp"
 #include "platform/files.hpp"
 #include "platform/random.hpp"
 #include "platform/services.hpp"
+#include "scene/kind_names.hpp"
 #include "selection/favourites.hpp"
 #include "selection/favourites_list.hpp"
+#include "selection/kind_names.hpp"
 #include "selection/selection_support.hpp"
 
 namespace tv::testing {
@@ -42,19 +45,19 @@ class Favourites : public ::testing::Test {
  protected:
   void SetUp() override { resetServices(); }
   objStar& star() {
-    auto* s = m.runtime().first<objStar>("objStar");
+    auto* s = m.runtime().first<objStar>(kinds::objStar);
     if (!s) throw std::runtime_error("no star");
     return *s;
   }
   objScrollBarFav& favRow(int posnum) {
-    for (Object* o : m.runtime().all("objScrollBarFav")) {
+    for (Object* o : m.runtime().all(kinds::objScrollBarFav)) {
       auto* row = dynamic_cast<objScrollBarFav*>(o);
       if (row && row->posnum == posnum) return *row;
     }
     throw std::runtime_error("no favourites row");
   }
   Point favRowPoint(int posnum) {
-    const Object* list = m.runtime().first("objFavScroll");
+    const Object* list = m.runtime().first(kinds::objFavScroll);
     if (!list) throw std::runtime_error("no favourites list");
     return {384, list->y + kFavRowPitch * posnum + 27};
   }
@@ -94,7 +97,7 @@ TEST_F(Favourites, StarIgnoresTapsWhileAListOrAnAnimationHoldsTheScreen) {
   EXPECT_EQ(star().image_index, 0);
   m.key(Key::Back);
   m.run(10);
-  m.runtime().create("objDarkOverlayQ", 0, 0);
+  m.runtime().create(kinds::objDarkOverlayQ, 0, 0);
   m.tap(kStar);
   EXPECT_EQ(star().image_index, 0);
   EXPECT_EQ(analyticsEvents(), 0);
@@ -119,10 +122,10 @@ TEST_F(Favourites, ListRowsAndApply) {
   EXPECT_EQ(star().mynumber, 0);
   m.tap(kStarGet);
   Runtime& r = m.runtime();
-  EXPECT_EQ(r.count("objOverlay"), 1);
-  ASSERT_EQ(r.count("objFavScroll"), 1);
-  ASSERT_EQ(r.count("objScrollBarFav"), 2);
-  EXPECT_EQ(r.first<objFavScroll>("objFavScroll")->drag.maxup, -108);
+  EXPECT_EQ(r.count(kinds::objOverlay), 1);
+  ASSERT_EQ(r.count(kinds::objFavScroll), 1);
+  ASSERT_EQ(r.count(kinds::objScrollBarFav), 2);
+  EXPECT_EQ(r.first<objFavScroll>(kinds::objFavScroll)->drag.maxup, -108);
   m.run(2);  // the badges' flags are set two frames after creation
 
   const objScrollBarFav& first = favRow(1);
@@ -137,7 +140,7 @@ TEST_F(Favourites, ListRowsAndApply) {
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ(caption->mytext, second.mytext);
   EXPECT_EQ(caption->cen, 1);
-  const Object* list = r.first("objFavScroll");
+  const Object* list = r.first(kinds::objFavScroll);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(caption->x, list->x);
   EXPECT_EQ(caption->y, second.y);
@@ -147,7 +150,7 @@ TEST_F(Favourites, ListRowsAndApply) {
   EXPECT_EQ(badgeLeft->image_index, 1);
   EXPECT_EQ(badgeRight->image_index, 0);
   EXPECT_EQ(badgeRight->x, second.x + second.sprite->width() - 50);
-  EXPECT_EQ(r.count("objVRNSSprite"), 4);
+  EXPECT_EQ(r.count(kinds::objVRNSSprite), 4);
 
   const int changes = global.count4ad;
   m.tap(favRowPoint(2));  // frame T
@@ -158,13 +161,14 @@ TEST_F(Favourites, ListRowsAndApply) {
   EXPECT_EQ(global.currenp2, 1);
   EXPECT_EQ(global.zerv, 0);
   EXPECT_EQ(global.vorn1, transformable);
-  for (const char* kind : {"objFavScroll", "objScrollBarFav", "objBarText", "objVRNSSprite"})
+  for (std::string_view kind :
+       {kinds::objFavScroll, kinds::objScrollBarFav, kinds::objBarText, kinds::objVRNSSprite})
     EXPECT_EQ(r.count(kind), 0) << kind;
-  EXPECT_EQ(r.count("objOverlay"), 1);  // it goes one frame after the apply
+  EXPECT_EQ(r.count(kinds::objOverlay), 1);  // it goes one frame after the apply
   EXPECT_EQ(star().image_index, 1);
   EXPECT_EQ(star().mynumber, 3);
   m.run();
-  EXPECT_EQ(r.count("objOverlay"), 0);
+  EXPECT_EQ(r.count(kinds::objOverlay), 0);
   EXPECT_EQ(global.count4ad, changes + 1);
 }
 
@@ -192,9 +196,9 @@ TEST_F(Favourites, DraggingScrollsTheRowsWithinBounds) {
   m.tap(kStarGet);
   m.run(2);
   Runtime& r = m.runtime();
-  ASSERT_NE(r.first<objFavScroll>("objFavScroll"), nullptr);
-  const Object& list = *r.first("objFavScroll");
-  EXPECT_EQ(r.first<objFavScroll>("objFavScroll")->drag.maxup, -54 * 20);
+  ASSERT_NE(r.first<objFavScroll>(kinds::objFavScroll), nullptr);
+  const Object& list = *r.first(kinds::objFavScroll);
+  EXPECT_EQ(r.first<objFavScroll>(kinds::objFavScroll)->drag.maxup, -54 * 20);
   // Drag up by 300: the list follows at half the gap a frame.
   m.move(384, 700);
   m.press();
@@ -209,7 +213,7 @@ TEST_F(Favourites, DraggingScrollsTheRowsWithinBounds) {
   EXPECT_GE(global.speedF, kTapGap);
   m.release();
   m.run();
-  for (Object* o : r.all("objScrollBarFav")) EXPECT_EQ(o->image_index, 0);
+  for (Object* o : r.all(kinds::objScrollBarFav)) EXPECT_EQ(o->image_index, 0);
   // Dragged down past the top, it stops at 0 and lets go.
   m.run(20);
   m.move(384, 100);
@@ -218,28 +222,28 @@ TEST_F(Favourites, DraggingScrollsTheRowsWithinBounds) {
   m.move(384, 1200);
   m.run(12);
   EXPECT_EQ(list.y, 0);
-  ASSERT_EQ(r.count("objFavScroll"), 1);
-  EXPECT_EQ(r.first<objFavScroll>("objFavScroll")->drag.grab, 0);
+  ASSERT_EQ(r.count(kinds::objFavScroll), 1);
+  EXPECT_EQ(r.first<objFavScroll>(kinds::objFavScroll)->drag.grab, 0);
 }
 
 TEST_F(Favourites, NoFavouritesShowsTheNoticeFor45Frames) {
   m.settle();
   m.tap(kStarGet);  // the tap acts in the second frame
   Runtime& r = m.runtime();
-  EXPECT_EQ(r.count("objFavScroll"), 0);
-  ASSERT_EQ(r.count("obNoFavs"), 1);
-  EXPECT_EQ(r.count("objOverlay"), 1);
-  EXPECT_EQ(r.first("obNoFavs")->x, 768 / 2.0 - 20);
+  EXPECT_EQ(r.count(kinds::objFavScroll), 0);
+  ASSERT_EQ(r.count(kinds::obNoFavs), 1);
+  EXPECT_EQ(r.count(kinds::objOverlay), 1);
+  EXPECT_EQ(r.first(kinds::obNoFavs)->x, 768 / 2.0 - 20);
   m.run(10);
   m.key(Key::Back);  // does not close it early, and no quit prompt comes
   m.run();
-  EXPECT_EQ(r.count("obNoFavs"), 1);
-  EXPECT_EQ(r.count("objQuitTXT"), 0);
+  EXPECT_EQ(r.count(kinds::obNoFavs), 1);
+  EXPECT_EQ(r.count(kinds::objQuitTXT), 0);
   m.run(33);  // 44 frames after the tap
-  EXPECT_EQ(r.count("obNoFavs"), 1);
+  EXPECT_EQ(r.count(kinds::obNoFavs), 1);
   m.run();
-  EXPECT_EQ(r.count("obNoFavs"), 0);
-  EXPECT_EQ(r.count("objOverlay"), 0);
+  EXPECT_EQ(r.count(kinds::obNoFavs), 0);
+  EXPECT_EQ(r.count(kinds::objOverlay), 0);
 }
 
 TEST_F(Favourites, BackClosesTheListAndAPressedRowDoesNotApply) {
@@ -252,10 +256,10 @@ TEST_F(Favourites, BackClosesTheListAndAPressedRowDoesNotApply) {
   m.key(Key::Back);
   m.run();
   Runtime& r = m.runtime();
-  for (const char* kind :
-       {"objFavScroll", "objScrollBarFav", "objBarText", "objVRNSSprite", "objOverlay"})
+  for (std::string_view kind : {kinds::objFavScroll, kinds::objScrollBarFav, kinds::objBarText,
+                                kinds::objVRNSSprite, kinds::objOverlay})
     EXPECT_EQ(r.count(kind), 0) << kind;
-  EXPECT_EQ(r.count("objQuitTXT"), 0);
+  EXPECT_EQ(r.count(kinds::objQuitTXT), 0);
   m.run(3);
   EXPECT_EQ(global.currenp1, left);
 }
@@ -266,10 +270,10 @@ TEST_F(Favourites, BackButtonClosesTheList) {
   m.tap(kStarGet);
   m.run(2);
   Runtime& r = m.runtime();
-  r.create("objBackButtonFav", 700, 1000);
+  r.create(kinds::objBackButtonFav, 700, 1000);
   m.tap({700, 1000});
-  for (const char* kind :
-       {"objFavScroll", "objScrollBarFav", "objBarText", "objOverlay", "objBackButtonFav"})
+  for (std::string_view kind : {kinds::objFavScroll, kinds::objScrollBarFav, kinds::objBarText,
+                                kinds::objOverlay, kinds::objBackButtonFav})
     EXPECT_EQ(r.count(kind), 0) << kind;
 }
 

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/kind_names.hpp"
+#include "selection/kind_names.hpp"
 #include "support/headless_run.hpp"
 
 namespace tv::testing {
@@ -36,12 +38,12 @@ TEST_F(FavouritesRun, StarRoundTripKeepsThePictureCounter) {
       "80 tap 620 104\n"
       "82 dump again.json\n";
   run(script, 83, "12:34");
-  EXPECT_EQ(objectIn(dump("on.json"), "objStar")["frame"], 1);
+  EXPECT_EQ(objectIn(dump("on.json"), kinds::objStar)["frame"], 1);
   EXPECT_EQ(analytics(dump("on.json"), "Favorited 12 x 34"), 1);
-  EXPECT_EQ(objectIn(dump("off.json"), "objStar")["frame"], 0);
+  EXPECT_EQ(objectIn(dump("off.json"), kinds::objStar)["frame"], 0);
   EXPECT_EQ(analytics(dump("off.json"), "Favorited 12 x 34"), 2);
-  EXPECT_EQ(objectIn(dump("again.json"), "objStar")["frame"], 1);
-  EXPECT_EQ(objectIn(dump("again.json"), "objStar")["fields"]["mynumber"], 3);
+  EXPECT_EQ(objectIn(dump("again.json"), kinds::objStar)["frame"], 1);
+  EXPECT_EQ(objectIn(dump("again.json"), kinds::objStar)["fields"]["mynumber"], 3);
   EXPECT_EQ(read("savedata2.ini"),
             "[imgcount]\ncount=5\n[fav]\nnum1=12@34@off\nnum3=12@34@on\n[favcount]\ncount=3\n");
 }
@@ -65,25 +67,25 @@ TEST_F(FavouritesRun, MigratedFavouritesListAndApply) {
             "[favs]\n3and7=1\n5and2=1\n1and7=1\n2and2=0\n[update]\nupdate=1\n");
 
   const json list = dump("list.json");
-  ASSERT_EQ(countObjects(list, "objScrollBarFav"), 4);
-  EXPECT_EQ(countObjects(list, "objBarText"), 4);
-  EXPECT_EQ(countObjects(list, "objVRNSSprite"), 8);
-  EXPECT_EQ(countObjects(list, "objOverlay"), 1);
-  const json& third = objectIn(list, "objScrollBarFav", 2);
+  ASSERT_EQ(countObjects(list, kinds::objScrollBarFav), 4);
+  EXPECT_EQ(countObjects(list, kinds::objBarText), 4);
+  EXPECT_EQ(countObjects(list, kinds::objVRNSSprite), 8);
+  EXPECT_EQ(countObjects(list, kinds::objOverlay), 1);
+  const json& third = objectIn(list, kinds::objScrollBarFav, 2);
   EXPECT_EQ(third["fields"]["posnum"], 3);
   EXPECT_EQ(third["fields"]["vrnnum1"], 1);
   EXPECT_EQ(third["fields"]["vrnnum2"], 7);
   EXPECT_EQ(third["y"], 162);
   EXPECT_TRUE(std::filesystem::exists(dir() / "list.png"));
 
-  EXPECT_EQ(objectIn(dump("pressed.json"), "objScrollBarFav", 2)["frame"], 1);
+  EXPECT_EQ(objectIn(dump("pressed.json"), kinds::objScrollBarFav, 2)["frame"], 1);
   const json applied = dump("applied.json");
   EXPECT_EQ(applied["globals"]["global.currenp1"], 1);
   EXPECT_EQ(applied["globals"]["global.currenp2"], 7);
-  EXPECT_EQ(countObjects(applied, "objScrollBarFav"), 0);
-  EXPECT_EQ(countObjects(applied, "objFavScroll"), 0);
-  EXPECT_EQ(objectIn(applied, "objStar")["frame"], 1);
-  EXPECT_EQ(countObjects(dump("closed.json"), "objOverlay"), 0);
+  EXPECT_EQ(countObjects(applied, kinds::objScrollBarFav), 0);
+  EXPECT_EQ(countObjects(applied, kinds::objFavScroll), 0);
+  EXPECT_EQ(objectIn(applied, kinds::objStar)["frame"], 1);
+  EXPECT_EQ(countObjects(dump("closed.json"), kinds::objOverlay), 0);
 }
 
 }  // namespace

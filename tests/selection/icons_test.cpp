@@ -9,6 +9,7 @@
 #include "core/globals.hpp"
 #include "core/pair_change.hpp"
 #include "core/roster.hpp"
+#include "selection/kind_names.hpp"
 #include "selection/picks.hpp"
 #include "selection/selection_support.hpp"
 
@@ -47,9 +48,9 @@ TEST(Icons, EveryRowTapAndPairChangeRebuildsBothIcons) {
   m.openList(Side::Left);
   const Handle before = icon(m, Side::Right).id();
   m.tap(m.rowPoint(Side::Left, 3));
-  EXPECT_EQ(m.runtime().count("objMakeIcon1"), 1);
-  EXPECT_EQ(m.runtime().count("objIconL"), 1);
-  EXPECT_EQ(m.runtime().count("objIconR"), 1);
+  EXPECT_EQ(m.runtime().count(kinds::objMakeIcon1), 1);
+  EXPECT_EQ(m.runtime().count(kinds::objIconL), 1);
+  EXPECT_EQ(m.runtime().count(kinds::objIconR), 1);
   EXPECT_NE(icon(m, Side::Right).id(), before);
   EXPECT_EQ(icon(m, Side::Right).image_index, 39);
   EXPECT_EQ(icon(m, Side::Left).image_index, offeredRow(3) - 1);

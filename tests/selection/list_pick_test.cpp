@@ -7,8 +7,10 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/roster.hpp"
 #include "selection/icons.hpp"
+#include "selection/kind_names.hpp"
 #include "selection/picks.hpp"
 #include "selection/selection_support.hpp"
 
@@ -24,9 +26,9 @@ class ListPick : public ::testing::Test {
     m.applyPair(offeredRow(kAppliedLeft), offeredRow(kAppliedRight));
     m.run(10);
   }
-  int iconFrame(const char* kind) {
+  int iconFrame(std::string_view kind) {
     const Object* icon = m.runtime().first(kind);
-    if (!icon) throw std::runtime_error(std::string("no ") + kind);
+    if (!icon) throw std::runtime_error("no " + std::string(kind));
     return static_cast<int>(icon->image_index);
   }
   MainRun m;
@@ -37,7 +39,7 @@ TEST_F(ListPick, ARowTapIsOnlyAPendingPick) {
   const std::string fused = global.fusedname;
   const int ads = global.count4ad;
   const int layouts = m.sceneLayouts();
-  const int rightIcon = iconFrame("objIconR");
+  const int rightIcon = iconFrame(kinds::objIconR);
   m.tap(m.rowPoint(Side::Left, kPickA));
   const int row = offeredRow(kPickA);
   EXPECT_EQ(global.vorn1, row);
@@ -46,10 +48,10 @@ TEST_F(ListPick, ARowTapIsOnlyAPendingPick) {
   EXPECT_EQ(global.fusedname, fused);
   EXPECT_EQ(global.count4ad, ads);
   EXPECT_EQ(m.sceneLayouts(), layouts);
-  EXPECT_EQ(iconFrame("objIconL"), row - 1);
-  EXPECT_EQ(iconFrame("objIconR"), rightIcon) << "the other icon is rebuilt unchanged";
-  EXPECT_EQ(m.runtime().count("objMakeIcon1"), 1);
-  EXPECT_EQ(m.runtime().count("objIconL"), 1);
+  EXPECT_EQ(iconFrame(kinds::objIconL), row - 1);
+  EXPECT_EQ(iconFrame(kinds::objIconR), rightIcon) << "the other icon is rebuilt unchanged";
+  EXPECT_EQ(m.runtime().count(kinds::objMakeIcon1), 1);
+  EXPECT_EQ(m.runtime().count(kinds::objIconL), 1);
   m.run();
   EXPECT_EQ(m.row(Side::Left, kPickA).image_index, 0);
   EXPECT_EQ(m.row(Side::Left, kAppliedLeft).image_index, 1);
@@ -59,7 +61,7 @@ TEST_F(ListPick, ClosingAppliesTheLastOfTwoPicks) {
   m.openList(Side::Right);
   m.tap(m.rowPoint(Side::Right, kPickA));
   m.tap(m.rowPoint(Side::Right, kPickB));
-  EXPECT_EQ(iconFrame("objIconR"), offeredRow(kPickB) - 1);
+  EXPECT_EQ(iconFrame(kinds::objIconR), offeredRow(kPickB) - 1);
   const int ads = global.count4ad;
   const int layouts = m.sceneLayouts();
   global.zerv = 2;
@@ -94,7 +96,7 @@ TEST_F(ListPick, BackAppliesThePickLikeThePicker) {
   m.run();
   EXPECT_EQ(global.currenp1, offeredRow(kPickA));
   EXPECT_EQ(global.count4ad, ads + 1);
-  EXPECT_FALSE(m.runtime().exists("objQuitTXT"));
+  EXPECT_FALSE(m.runtime().exists(kinds::objQuitTXT));
 }
 
 TEST_F(ListPick, RowsTakeNoTapWhileTheirListSlides) {

@@ -6,6 +6,8 @@
 #include <ostream>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
+#include "scene/kind_names.hpp"
 #include "selection/icons.hpp"
 #include "selection/letters.hpp"
 #include "selection/selection_support.hpp"
@@ -40,7 +42,7 @@ TEST_P(ListSlide, OpensAndClosesInTheSidesFrames) {
 
   m.tap(c.closedTap);  // frame T
   EXPECT_EQ(list.open, kOpening);
-  EXPECT_EQ(m.runtime().count("objOverlay"), 1);
+  EXPECT_EQ(m.runtime().count(kinds::objOverlay), 1);
   EXPECT_FALSE(m.row(c.side, 0).asleep());
   EXPECT_FALSE(m.letter('A').asleep());
   EXPECT_EQ(m.picker(c.side).depth, -3000);
@@ -67,7 +69,7 @@ TEST_P(ListSlide, OpensAndClosesInTheSidesFrames) {
 
   m.tap(c.openTap);  // frame U
   EXPECT_EQ(list.open, kClosing);
-  EXPECT_EQ(m.runtime().count("objOverlay"), 0);
+  EXPECT_EQ(m.runtime().count(kinds::objOverlay), 0);
   m.run(c.frames - 1);
   EXPECT_EQ(list.open, kClosing);
   EXPECT_FALSE(m.row(c.side, 0).asleep());
@@ -113,21 +115,21 @@ TEST(ListSlide, BackClosesOnlyAFullyOpenListAndShowsNoQuitPrompt) {
   m.key(Key::Back);
   m.run();
   EXPECT_EQ(m.list(Side::Left).open, kOpening) << "Back during the slide does nothing";
-  EXPECT_FALSE(m.runtime().exists("objQuitTXT"));
+  EXPECT_FALSE(m.runtime().exists(kinds::objQuitTXT));
   m.run(8);
   ASSERT_EQ(m.list(Side::Left).open, kOpen);
   global.speed = 3;
   m.key(Key::Back);
   m.run();
   EXPECT_EQ(m.list(Side::Left).open, kClosing);
-  EXPECT_EQ(m.runtime().count("objOverlay"), 0);
-  EXPECT_FALSE(m.runtime().exists("objQuitTXT"));
+  EXPECT_EQ(m.runtime().count(kinds::objOverlay), 0);
+  EXPECT_FALSE(m.runtime().exists(kinds::objQuitTXT));
   EXPECT_EQ(global.speed, 0);
   m.run(8);
   EXPECT_EQ(m.list(Side::Left).open, kClosed);
   m.key(Key::Back);
   m.run();
-  EXPECT_TRUE(m.runtime().exists("objQuitTXT")) << "with nothing open Back shows the prompt";
+  EXPECT_TRUE(m.runtime().exists(kinds::objQuitTXT)) << "with nothing open Back shows the prompt";
 }
 
 TEST(ListSlide, OpeningAListRemovesTheQuitPrompt) {
@@ -135,16 +137,16 @@ TEST(ListSlide, OpeningAListRemovesTheQuitPrompt) {
   m.run(10);
   m.key(Key::Back);
   m.run();
-  ASSERT_TRUE(m.runtime().exists("objQuitTXT"));
+  ASSERT_TRUE(m.runtime().exists(kinds::objQuitTXT));
   m.tap(kRightPickerClosed);
   EXPECT_EQ(m.list(Side::Right).open, kOpening);
-  EXPECT_FALSE(m.runtime().exists("objQuitTXT"));
+  EXPECT_FALSE(m.runtime().exists(kinds::objQuitTXT));
 }
 
 // Each guard alone keeps a closed picker from opening its list.
 struct GuardCase {
   const char* name;
-  const char* kind;  // an object of this kind exists
+  std::string_view kind;  // an object of this kind exists
   bool otherListOpen;
   double gap;  // the side's drag gap
 };
@@ -159,23 +161,23 @@ TEST_P(PickerGuard, IgnoresTheTap) {
   MainRun m(12, 40);
   m.run(10);
   if (c.otherListOpen) m.openList(Side::Right);
-  if (c.kind) m.runtime().create(c.kind, 0, 0);
-  const int overlays = m.runtime().count("objOverlay");
+  if (!c.kind.empty()) m.runtime().create(c.kind, 0, 0);
+  const int overlays = m.runtime().count(kinds::objOverlay);
   global.speed = c.gap;
   m.tap({60, 1190});  // on the closed left picker, clear of the open right one
   EXPECT_EQ(m.list(Side::Left).open, kClosed);
-  EXPECT_EQ(m.runtime().count("objOverlay"), overlays);
+  EXPECT_EQ(m.runtime().count(kinds::objOverlay), overlays);
   EXPECT_TRUE(m.row(Side::Left, 0).asleep());
 }
 
-INSTANTIATE_TEST_SUITE_P(Guards, PickerGuard,
-                         ::testing::Values(GuardCase{"Sequence", "objDarkOverlay", false, 0},
-                                           GuardCase{"Reveal", "objDarkOverlayQ", false, 0},
-                                           GuardCase{"BackgroundChooser", "objBGSelect", false, 0},
-                                           GuardCase{"Popup", "objOverlay", false, 0},
-                                           GuardCase{"OtherListOpen", nullptr, true, 0},
-                                           GuardCase{"Dragged", nullptr, false, 5}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Guards, PickerGuard,
+    ::testing::Values(GuardCase{"Sequence", kinds::objDarkOverlay, false, 0},
+                      GuardCase{"Reveal", kinds::objDarkOverlayQ, false, 0},
+                      GuardCase{"BackgroundChooser", kinds::objBGSelect, false, 0},
+                      GuardCase{"Popup", kinds::objOverlay, false, 0},
+                      GuardCase{"OtherListOpen", {}, true, 0}, GuardCase{"Dragged", {}, false, 5}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ListSlide, APickerTapWhileItsListSlidesChangesNothing) {
   MainRun m(12, 40);
@@ -185,17 +187,17 @@ TEST(ListSlide, APickerTapWhileItsListSlidesChangesNothing) {
   const double x = m.list(Side::Left).x;
   m.tap({x + 537 + 80, 1190});
   EXPECT_EQ(m.list(Side::Left).open, kOpening);
-  EXPECT_EQ(m.runtime().count("objOverlay"), 1);
+  EXPECT_EQ(m.runtime().count(kinds::objOverlay), 1);
 }
 
 TEST(ListSlide, ThePickerOfAnOpenListClosesItEvenThoughItsOverlayExists) {
   MainRun m(12, 40);
   m.run(10);
   m.openList(Side::Left);
-  m.runtime().create("objOverlay", 0, 0);  // a second layer: both go
+  m.runtime().create(kinds::objOverlay, 0, 0);  // a second layer: both go
   m.tap(kLeftPickerOpen);
   EXPECT_EQ(m.list(Side::Left).open, kClosing);
-  EXPECT_EQ(m.runtime().count("objOverlay"), 0);
+  EXPECT_EQ(m.runtime().count(kinds::objOverlay), 0);
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <set>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/pair_change.hpp"
 #include "core/roster.hpp"
+#include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
 #include "selection/picks.hpp"
 #include "selection/selection_support.hpp"
 
@@ -22,7 +25,7 @@ std::set<int> offeredRows() {
 
 // Every pick state of both sides equals (left, right).
 void expectPair(MainRun& m, int left, int right) {
-  auto* globals = m.runtime().first<PairRunner>("objGLOBALS");
+  auto* globals = m.runtime().first<PairRunner>(kinds::objGLOBALS);
   ASSERT_NE(globals, nullptr);
   EXPECT_EQ(globals->vorn1, left);
   EXPECT_EQ(globals->vorn2, right);
@@ -58,7 +61,7 @@ TEST(Swap, OnASameCharacterPairAppliesTheSamePairAgain) {
 }
 
 struct RandomCase {
-  const char* name;
+  std::string_view name;
   Point button;
   bool left, right;  // the sides it draws
 };
@@ -106,7 +109,7 @@ TEST_P(Random, IsDimmedAndIgnoredWhileARevealRuns) {
   const RandomCase& c = GetParam();
   MainRun m(12, 40);
   m.run(10);
-  Object* reveal = m.runtime().create("objDarkOverlayQ", 0, 0);
+  Object* reveal = m.runtime().create(kinds::objDarkOverlayQ, 0, 0);
   m.run();
   Object* button = m.runtime().first(c.name);
   ASSERT_NE(button, nullptr);
@@ -123,9 +126,9 @@ TEST_P(Random, IsDimmedAndIgnoredWhileARevealRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, Random,
-                         ::testing::Values(RandomCase{"objRandomL", kRandomL, true, false},
-                                           RandomCase{"objRandomR", kRandomR, false, true},
-                                           RandomCase{"objRandomLR", kRandomLR, true, true}),
+                         ::testing::Values(RandomCase{kinds::objRandomL, kRandomL, true, false},
+                                           RandomCase{kinds::objRandomR, kRandomR, false, true},
+                                           RandomCase{kinds::objRandomLR, kRandomLR, true, true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Random, TheSameSeedDrawsTheSameRows) {
@@ -147,7 +150,7 @@ TEST(Random, TheSameSeedDrawsTheSameRows) {
 // Each guard alone makes all four buttons ignore taps.
 struct GuardCase {
   const char* name;
-  const char* kind;  // an object of this kind exists
+  std::string_view kind;  // an object of this kind exists
   bool listOpen;
 };
 void PrintTo(const GuardCase& c, std::ostream* os) {
@@ -160,23 +163,23 @@ TEST_P(PairButtonGuard, IgnoresEveryPairButton) {
   const GuardCase& c = GetParam();
   MainRun m(12, 40);
   m.run(10);
-  if (c.kind) m.runtime().create(c.kind, 0, 0);
+  if (!c.kind.empty()) m.runtime().create(c.kind, 0, 0);
   if (c.listOpen) m.openList(Side::Right);
   const int ads = global.count4ad;
   for (Point p : {kSwap, kRandomL, kRandomR, kRandomLR}) {
     m.tap(p);
     EXPECT_EQ(global.count4ad, ads) << c.name << " at " << p.x;
   }
-  const Object* swap = m.runtime().first("objSwap");
+  const Object* swap = m.runtime().first(kinds::objSwap);
   ASSERT_NE(swap, nullptr);
   EXPECT_DOUBLE_EQ(swap->image_alpha, 1) << "the swap is never dimmed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Guards, PairButtonGuard,
-                         ::testing::Values(GuardCase{"Sequence", "objDarkOverlay", false},
-                                           GuardCase{"Reveal", "objDarkOverlayQ", false},
-                                           GuardCase{"Popup", "objOverlay", false},
-                                           GuardCase{"ListOpen", nullptr, true}),
+                         ::testing::Values(GuardCase{"Sequence", kinds::objDarkOverlay, false},
+                                           GuardCase{"Reveal", kinds::objDarkOverlayQ, false},
+                                           GuardCase{"Popup", kinds::objOverlay, false},
+                                           GuardCase{"ListOpen", {}, true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/kind_names.hpp"
 #include "core/roster.hpp"
+#include "selection/kind_names.hpp"
 #include "support/headless_run.hpp"
 
 namespace tv::testing {
@@ -52,10 +54,10 @@ TEST_F(ScriptedRun, PickingInTheLeftListAppliesOnClosing) {
       "40 dump closed.json\n";
   ASSERT_EQ(run(script, 41, std::to_string(left) + ":" + std::to_string(right)), 0) << output();
 
-  EXPECT_EQ(objectIn(dump("sliding.json"), "objScrollL")["fields"]["open"], 1);
-  EXPECT_EQ(objectIn(dump("sliding.json"), "objScrollL")["x"], -69);
-  EXPECT_EQ(objectIn(dump("open.json"), "objScrollL")["fields"]["open"], 2);
-  EXPECT_EQ(objectIn(dump("open.json"), "objPart2")["x"], 537);
+  EXPECT_EQ(objectIn(dump("sliding.json"), kinds::objScrollL)["fields"]["open"], 1);
+  EXPECT_EQ(objectIn(dump("sliding.json"), kinds::objScrollL)["x"], -69);
+  EXPECT_EQ(objectIn(dump("open.json"), kinds::objScrollL)["fields"]["open"], 2);
+  EXPECT_EQ(objectIn(dump("open.json"), kinds::objPart2)["x"], 537);
 
   const json picked = dump("picked.json");
   const json& list = picked["globals"]["global.mastarcharlist"];
@@ -63,20 +65,20 @@ TEST_F(ScriptedRun, PickingInTheLeftListAppliesOnClosing) {
   EXPECT_EQ(picked["globals"]["global.vorn1"], row);
   EXPECT_EQ(picked["globals"]["global.vornarg1"], row);
   EXPECT_EQ(picked["globals"]["global.currenp1"], left);
-  EXPECT_EQ(objectIn(picked, "objIconL")["frame"], row - 1);
+  EXPECT_EQ(objectIn(picked, kinds::objIconL)["frame"], row - 1);
   EXPECT_TRUE(std::filesystem::exists(dir() / "picked.png"));
 
   const json closing = dump("closing.json");
-  EXPECT_EQ(objectIn(closing, "objScrollL")["fields"]["open"], -1);
+  EXPECT_EQ(objectIn(closing, kinds::objScrollL)["fields"]["open"], -1);
   EXPECT_EQ(closing["globals"]["global.currenp1"], row);
   EXPECT_EQ(closing["globals"]["global.currenp2"], right);
   EXPECT_EQ(closing["globals"]["global.count4ad"],
             picked["globals"]["global.count4ad"].get<int>() + 1);
 
   const json closed = dump("closed.json");
-  EXPECT_EQ(objectIn(closed, "objScrollL")["fields"]["open"], 0);
-  EXPECT_EQ(objectIn(closed, "objScrollBar")["asleep"], true);
-  EXPECT_EQ(objectIn(closed, "objPart2")["x"], 48);
+  EXPECT_EQ(objectIn(closed, kinds::objScrollL)["fields"]["open"], 0);
+  EXPECT_EQ(objectIn(closed, kinds::objScrollBar)["asleep"], true);
+  EXPECT_EQ(objectIn(closed, kinds::objPart2)["x"], 48);
 }
 
 TEST_F(ScriptedRun, ALetterJumpsTheRightListAndBackClosesItWithoutAPrompt) {
@@ -94,14 +96,14 @@ TEST_F(ScriptedRun, ALetterJumpsTheRightListAndBackClosesItWithoutAPrompt) {
   const json jumped = dump("jumped.json");
   const int b = jumped["globals"]["global.letter_b"];
   ASSERT_GE(b, 0);
-  EXPECT_EQ(objectIn(jumped, "objScrollR")["fields"]["open"], 2);
-  EXPECT_EQ(objectIn(jumped, "objScrollR")["y"], std::min(0, -54 * b + 30));
+  EXPECT_EQ(objectIn(jumped, kinds::objScrollR)["fields"]["open"], 2);
+  EXPECT_EQ(objectIn(jumped, kinds::objScrollR)["y"], std::min(0, -54 * b + 30));
 
   const json back = dump("back.json");
-  EXPECT_EQ(objectIn(back, "objScrollR")["fields"]["open"], -1);
+  EXPECT_EQ(objectIn(back, kinds::objScrollR)["fields"]["open"], -1);
   for (const json& o : back["objects"]) {
-    EXPECT_NE(o["kind"], "objQuitTXT");
-    EXPECT_NE(o["kind"], "objOverlay");
+    EXPECT_NE(o["kind"], kinds::objQuitTXT);
+    EXPECT_NE(o["kind"], kinds::objOverlay);
   }
   EXPECT_EQ(back["globals"]["global.speedR"], 0);
 }

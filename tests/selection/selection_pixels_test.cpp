@@ -6,6 +6,7 @@
 
 #include "core/globals.hpp"
 #include "core/roster.hpp"
+#include "selection/kind_names.hpp"
 #include "selection/picks.hpp"
 #include "selection/selection_support.hpp"
 
@@ -91,7 +92,7 @@ TEST(SelectionPixels, TheShadowDarkensOnlyWhatIsAlreadyDrawn) {
   g.pushTarget(surface);
   g.clear(kBlack, 0);
   g.drawRect(150, 0, 300, 300, kWhite, 1);  // right half opaque white
-  Object* shadow = m.runtime().create("objButtonShadow", 40, 40);
+  Object* shadow = m.runtime().create(kinds::objButtonShadow, 40, 40);
   ASSERT_NE(shadow, nullptr);
   m.runtime().drawObject(*shadow);
   g.popTarget();

@@ -6,10 +6,13 @@
 
 #include "app/program.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/pair_change.hpp"
 #include "platform/files.hpp"
 #include "platform/random.hpp"
 #include "scene/background_scene.hpp"
+#include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
 #include "selection/letters.hpp"
 #include "selection/picks.hpp"
 
@@ -37,13 +40,13 @@ MainRun::MainRun(int left, int right, unsigned long long seed) {
 }
 
 void MainRun::applyPair(int left, int right) {
-  auto* globals = runtime_->first<PairRunner>("objGLOBALS");
+  auto* globals = runtime_->first<PairRunner>(kinds::objGLOBALS);
   if (!globals) throw std::runtime_error("no objGLOBALS");
   globals->vorn1 = left;
   globals->vorn2 = right;
   global.vorn1 = left;
   global.vorn2 = right;
-  runtime_->notify("objGLOBALS", 0);
+  runtime_->notify(kinds::objGLOBALS, 0);
 }
 
 MainRun::~MainRun() {
@@ -62,7 +65,8 @@ void MainRun::run(int n) {
 
 void MainRun::settle() {
   for (int i = 0; i < 300; ++i) {
-    if (!runtime_->exists("objDarkOverlay") && !runtime_->exists("objDarkOverlayQ")) return;
+    if (!runtime_->exists(kinds::objDarkOverlay) && !runtime_->exists(kinds::objDarkOverlayQ))
+      return;
     run();
   }
   throw std::runtime_error("the screen did not settle");
@@ -109,7 +113,7 @@ Point MainRun::rowPoint(Side side, int entry) {
 }
 
 Object& MainRun::letter(char c) {
-  for (Object* o : runtime_->all("objABCButton")) {
+  for (Object* o : runtime_->all(kinds::objABCButton)) {
     if (static_cast<int>(o->image_index) == c - 'A') return *o;
   }
   throw std::runtime_error("no letter");
@@ -126,7 +130,7 @@ Point MainRun::letterPoint(char c) {
 }
 
 int MainRun::sceneLayouts() {
-  auto* scene = runtime_->first<objBG2>("objBG2");
+  auto* scene = runtime_->first<objBG2>(kinds::objBG2);
   return scene ? scene->layouts : -1;
 }
 

@@ -118,18 +118,18 @@ std::optional<Shot> readShot(const std::filesystem::path& png) {
   return shot;
 }
 
-const nlohmann::json* findObject(const nlohmann::json& dump, const std::string& kind) {
+const nlohmann::json* findObject(const nlohmann::json& dump, std::string_view kind) {
   for (const auto& o : dump.at("objects")) {
     if (o.at("kind") == kind) return &o;
   }
   return nullptr;
 }
 
-const nlohmann::json& objectIn(const nlohmann::json& dump, const std::string& kind, int nth) {
+const nlohmann::json& objectIn(const nlohmann::json& dump, std::string_view kind, int nth) {
   for (const auto& o : dump.at("objects")) {
     if (o.at("kind") == kind && nth-- == 0) return o;
   }
-  throw std::runtime_error("no " + kind + " in the dump");
+  throw std::runtime_error("no " + std::string(kind) + " in the dump");
 }
 
 void ProgramRunTest::write(const std::string& name, const std::string& contents) {
@@ -164,7 +164,7 @@ std::filesystem::path ProgramRunTest::dir() const {
   return last_ ? last_->workdir : std::filesystem::path();
 }
 
-int countObjects(const nlohmann::json& dump, const std::string& kind) {
+int countObjects(const nlohmann::json& dump, std::string_view kind) {
   int n = 0;
   for (const auto& o : dump.at("objects")) n += o.at("kind") == kind ? 1 : 0;
   return n;

@@ -56,10 +56,10 @@ HeadlessRun runHeadless(const std::vector<std::string>& script,
                         const std::vector<RunFile>& files = {});
 
 // The first object of `kind` in a dump, or null.
-const nlohmann::json* findObject(const nlohmann::json& dump, const std::string& kind);
+const nlohmann::json* findObject(const nlohmann::json& dump, std::string_view kind);
 // The nth object of `kind` in a dump; throws (failing the test) when there is none.
-const nlohmann::json& objectIn(const nlohmann::json& dump, const std::string& kind, int nth = 0);
-int countObjects(const nlohmann::json& dump, const std::string& kind);
+const nlohmann::json& objectIn(const nlohmann::json& dump, std::string_view kind, int nth = 0);
+int countObjects(const nlohmann::json& dump, std::string_view kind);
 
 // A fixture of one run at a time: files for its working folder, the run, and
 // what it printed and left behind.

@@ -1,0 +1,42 @@
+// Object kinds of character selection and favourites.
+#pragma once
+
+#include <string_view>
+
+namespace tv::kinds {
+
+// Pickers, lists, rows and list-tab icons of both sides.
+inline constexpr std::string_view objPart2 = "objPart2";
+inline constexpr std::string_view objPart1 = "objPart1";
+inline constexpr std::string_view objScrollL = "objScrollL";
+inline constexpr std::string_view objScrollR = "objScrollR";
+inline constexpr std::string_view objScrollBar = "objScrollBar";
+inline constexpr std::string_view objScrollBarR = "objScrollBarR";
+inline constexpr std::string_view objIconL = "objIconL";
+inline constexpr std::string_view objIconR = "objIconR";
+
+// Letter jump buttons and their builders.
+inline constexpr std::string_view objABCCreator = "objABCCreator";
+inline constexpr std::string_view objABCButton = "objABCButton";
+inline constexpr std::string_view objMakeIcon1 = "objMakeIcon1";
+inline constexpr std::string_view objButtonShadow = "objButtonShadow";
+inline constexpr std::string_view objNewicon = "objNewicon";
+
+// Random and swap buttons.
+inline constexpr std::string_view objRandomL = "objRandomL";
+inline constexpr std::string_view objRandomR = "objRandomR";
+inline constexpr std::string_view objRandomLR = "objRandomLR";
+inline constexpr std::string_view objSwap = "objSwap";
+
+// Favourites.
+inline constexpr std::string_view objStar = "objStar";
+inline constexpr std::string_view objStarGet = "objStarGet";
+inline constexpr std::string_view objUpdateFavs = "objUpdateFavs";
+inline constexpr std::string_view objFavScroll = "objFavScroll";
+inline constexpr std::string_view objScrollBarFav = "objScrollBarFav";
+inline constexpr std::string_view objBarText = "objBarText";
+inline constexpr std::string_view objVRNSSprite = "objVRNSSprite";
+inline constexpr std::string_view obNoFavs = "obNoFavs";
+inline constexpr std::string_view objBackButtonFav = "objBackButtonFav";
+
+}  // namespace tv::kinds
