@@ -227,6 +227,12 @@ void layers::composeLayers(std::span<const Step> order, Object& runner, Composit
   global.spritecheck = 1;
 }
 
+void drawResultLayers(const Object& runner, const CompositionState& state) {
+  gfx().setInterpolation(false);
+  drawLayers(kDrawOrder, runner, state);
+  gfx().setInterpolation(true);
+}
+
 void scrDrawResult(Object& runner, CompositionState& state) {
   state.new_sprite0.reset();
   composeLayers(kDrawOrder, runner, state);

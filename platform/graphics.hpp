@@ -62,6 +62,7 @@ class Graphics {
   // Decoded art frames are kept up to this many bytes (pixels and textures),
   // least recently used dropped first; images made at run time do not count.
   virtual void setImageCacheLimit(std::size_t bytes) = 0;
+  virtual std::size_t imageCacheLimit() const = 0;
   virtual std::size_t imageCacheBytes() const = 0;
   // A PNG file as an image of `frames` frames side by side; null on failure.
   virtual ImageRef loadPng(const std::string& path, int frames, double xorigin, double yorigin) = 0;

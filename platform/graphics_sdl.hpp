@@ -154,6 +154,7 @@ class SdlGraphics final : public Graphics {
   ImageRef art(std::string_view name) override;
   void setContentDir(const std::string& dir) override;
   void setImageCacheLimit(std::size_t bytes) override;
+  std::size_t imageCacheLimit() const override { return backend_->cacheLimit; }
   std::size_t imageCacheBytes() const override { return backend_->cacheBytes; }
   ImageRef loadPng(const std::string& path, int frames, double xorigin, double yorigin) override;
   bool replaceImageFromFile(const ImageRef& image, const std::string& path) override;
