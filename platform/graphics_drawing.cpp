@@ -56,6 +56,7 @@ void SdlGraphics::drawRect(double x1, double y1, double x2, double y2, Colour co
   SDL_SetRenderDrawColor(r, static_cast<Uint8>(colourRed(colour)),
                          static_cast<Uint8>(colourGreen(colour)),
                          static_cast<Uint8>(colourBlue(colour)), alphaByte(alpha));
+  markDrawn(l, t, l + w, t + h);
   if (!outline || w <= 2 || h <= 2) {
     const SDL_FRect rect{l, t, w, h};
     SDL_RenderFillRectF(r, &rect);
@@ -64,6 +65,10 @@ void SdlGraphics::drawRect(double x1, double y1, double x2, double y2, Colour co
   const SDL_FRect edges[4] = {
       {l, t, w, 1}, {l, t + h - 1, w, 1}, {l, t + 1, 1, h - 2}, {l + w - 1, t + 1, 1, h - 2}};
   SDL_RenderFillRectsF(r, edges, 4);
+}
+
+void SdlGraphics::markDrawn(double x0, double y0, double x1, double y1) {
+  if (SdlSurface* s = currentTarget()) s->drawnWithin(x0, y0, x1, y1);
 }
 
 void SdlGraphics::setBlend(BlendMode mode) {
@@ -146,6 +151,15 @@ void SdlGraphics::copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double 
                          static_cast<Uint8>(colourBlue(tint)));
   SDL_SetTextureAlphaMod(tex, alphaByte(alpha));
   const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (angle == 0) {
+    markDrawn(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+  } else {
+    // Turned about the anchor: within the circle through the farthest corner.
+    const double dx = std::max(std::fabs(x0 - x), std::fabs(x0 + dst.w - x));
+    const double dy = std::max(std::fabs(y0 - y), std::fabs(y0 + dst.h - y));
+    const double reach = std::hypot(dx, dy);
+    markDrawn(x - reach, y - reach, x + reach, y + reach);
+  }
   if (angle == 0 && flip == 0) {
     SDL_RenderCopyF(backend_->renderer, tex, &src, &dst);
     return;

@@ -95,6 +95,9 @@ class SdlImage final : public Image {
   void setArt(const std::string& artDir, const ArtIndex& index);
   // Run-time pictures: `count` frames side by side in `pixels`.
   void setOwned(const Pixels& pixels, int count);
+  // A run-time picture of one frame of width x height, transparent but for
+  // `part` with its top-left at (left, top).
+  void setOwnedPart(Pixels part, int left, int top, int width, int height);
   void replaceColour(Colour from, Colour to);
   // The frame's pixels, decoded if needed; null for a missing frame.
   Frame* pixelsOf(int frame) const;
@@ -131,10 +134,24 @@ class SdlSurface final : public Surface {
   SDL_Texture* texture() const { return texture_; }
   void release() { texture_ = nullptr; }
 
+  // What is known of the picture without reading it: after a clear, every
+  // pixel outside the drawn box holds the clear colour.
+  struct Content {
+    bool known = false;  // false: anything may be anywhere
+    std::uint8_t clear[4] = {0, 0, 0, 0};
+    PixelBox drawn;  // holds every pixel drawn since the clear
+  };
+  const Content& content() const { return content_; }
+  void cleared(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+  // A draw that reaches no pixel outside the box from (x0, y0) to (x1, y1).
+  void drawnWithin(double x0, double y0, double x1, double y1);
+  void drawnAnywhere() { content_.known = false; }
+
  private:
   std::shared_ptr<Backend> backend_;
   SDL_Texture* texture_;
   int width_, height_;
+  Content content_;
 };
 
 struct TextLine {
@@ -220,6 +237,8 @@ class SdlGraphics final : public Graphics {
   // Draws `src` of a texture whose top-left stands at (ux, uy) from the anchor,
   // in unscaled units; the anchor lands on (x, y); scale, then rotate
   // (degrees, counter-clockwise on the screen) about the anchor.
+  // Tells the current target that a draw reaches no pixel outside the box.
+  void markDrawn(double x0, double y0, double x1, double y1);
   void copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw, double uh,
             double x, double y, double xscale, double yscale, double angle, Colour tint,
             double alpha);

@@ -18,6 +18,34 @@ SdlSurface::~SdlSurface() {
   backend_->surfaces.erase(this);
 }
 
+void SdlSurface::cleared(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  content_.known = true;
+  content_.clear[0] = r, content_.clear[1] = g, content_.clear[2] = b, content_.clear[3] = a;
+  content_.drawn = PixelBox{};
+}
+
+void SdlSurface::drawnWithin(double x0, double y0, double x1, double y1) {
+  if (!content_.known) return;
+  if (!(x0 <= x1 && y0 <= y1)) {  // NaN: no bounds known
+    content_.known = false;
+    return;
+  }
+  // A pixel more on each side than the box touches, for rounding.
+  const double l = std::max(0.0, std::floor(x0) - 1), t = std::max(0.0, std::floor(y0) - 1);
+  const double r = std::min(width_ - 1.0, std::ceil(x1) + 1);
+  const double b = std::min(height_ - 1.0, std::ceil(y1) + 1);
+  if (r < l || b < t) return;
+  PixelBox& d = content_.drawn;
+  const PixelBox box{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r),
+                     static_cast<int>(b)};
+  if (d.empty()) {
+    d = box;
+  } else {
+    d = PixelBox{std::min(d.left, box.left), std::min(d.top, box.top), std::max(d.right, box.right),
+                 std::max(d.bottom, box.bottom)};
+  }
+}
+
 SurfaceRef SdlGraphics::createSurface(int width, int height) {
   auto surface = makeSurface(width, height);
   if (surface == nullptr) logLine("graphics: cannot make a surface: " + sdlError());
@@ -44,6 +72,11 @@ void SdlGraphics::clear(Colour colour, double alpha) {
                          static_cast<Uint8>(colourGreen(colour)),
                          static_cast<Uint8>(colourBlue(colour)), alphaByte(alpha));
   SDL_RenderClear(r);
+  if (SdlSurface* s = currentTarget()) {
+    s->cleared(static_cast<std::uint8_t>(colourRed(colour)),
+               static_cast<std::uint8_t>(colourGreen(colour)),
+               static_cast<std::uint8_t>(colourBlue(colour)), alphaByte(alpha));
+  }
 }
 
 Rgba SdlGraphics::readPixel(const SurfaceRef& surface, int x, int y) {
@@ -79,14 +112,53 @@ ImageRef SdlGraphics::imageFromSurface(const SurfaceRef& surface, int x, int y, 
   const SDL_Rect want{x, y, width, height}, whole{0, 0, s->width(), s->height()};
   SDL_Rect cut;
   if (!SDL_IntersectRect(&want, &whole, &cut)) return nullptr;
-  Pixels px = readPixels(s, cut);
+  const SdlSurface::Content& known = s->content();
+  const PixelBox& drawn = known.drawn;
+  std::uint8_t key[3] = {0, 0, 0};
   if (removeBackground) {
-    const Pixels key = readPixels(s, SDL_Rect{0, s->height() - 1, 1, 1});
-    clearColourKey(px.rgba, key.rgba[0], key.rgba[1], key.rgba[2]);
+    const int keyY = s->height() - 1;
+    const bool keyDrawn = !drawn.empty() && drawn.left <= 0 && drawn.bottom >= keyY;
+    if (known.known && !keyDrawn) {
+      std::copy(known.clear, known.clear + 3, key);
+    } else {
+      const Pixels k = readPixels(s, SDL_Rect{0, keyY, 1, 1});
+      std::copy(k.rgba.begin(), k.rgba.begin() + 3, key);
+    }
   }
   auto image = std::make_shared<SdlImage>(backend_, "surface");
-  image->setOwned(px, 1);
   image->setOrigin(xorigin, yorigin);
+  // Where every pixel left undrawn since the clear ends up transparent, only
+  // the drawn part is read, and the image keeps its opaque part with a
+  // transparent pixel around it, so that it draws, scaled and filtered, as
+  // the whole would.
+  const bool undrawnTransparent =
+      known.known &&
+      (known.clear[3] == 0 || (removeBackground && std::equal(key, key + 3, known.clear)));
+  if (!undrawnTransparent) {
+    Pixels px = readPixels(s, cut);
+    if (removeBackground) clearColourKey(px.rgba, key[0], key[1], key[2]);
+    image->setOwned(px, 1);
+    return image;
+  }
+  const SDL_Rect drawnRect{drawn.left, drawn.top, drawn.right - drawn.left + 1,
+                           drawn.bottom - drawn.top + 1};
+  SDL_Rect region;
+  Pixels part;
+  PixelBox keep;
+  if (!drawn.empty() && SDL_IntersectRect(&cut, &drawnRect, &region)) {
+    part = readPixels(s, region);
+    if (removeBackground) clearColourKey(part.rgba, key[0], key[1], key[2]);
+    keep = opaqueBoxOf(part.rgba.data(), part.width, part.height);
+  }
+  if (keep.empty()) {
+    image->setOwnedPart(Pixels{}, 0, 0, cut.w, cut.h);
+    return image;
+  }
+  keep = PixelBox{std::max(0, keep.left - 1), std::max(0, keep.top - 1),
+                  std::min(part.width - 1, keep.right + 1),
+                  std::min(part.height - 1, keep.bottom + 1)};
+  image->setOwnedPart(cropPixels(std::move(part), keep), region.x - cut.x + keep.left,
+                      region.y - cut.y + keep.top, cut.w, cut.h);
   return image;
 }
 
@@ -125,6 +197,7 @@ std::shared_ptr<SdlSurface> SdlGraphics::makeSurface(int width, int height) {
   SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
   SDL_RenderClear(r);
   SDL_SetRenderTarget(r, previous);
+  surface->cleared(0, 0, 0, 0);
   return surface;
 }
 

@@ -142,6 +142,7 @@ bool SdlGraphics::saveWindowPng(int x, int y, int width, int height, const std::
   if (window == nullptr) return false;
   SDL_SetRenderTarget(backend_->renderer, window->texture());
   drawLetterboxed(ww, wh);
+  window->drawnAnywhere();
   bindTarget();
   const SDL_Rect want{x, y, width, height}, whole{0, 0, ww, wh};
   SDL_Rect cut;
