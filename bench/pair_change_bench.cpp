@@ -42,7 +42,9 @@ void BM_PairChangeWarm(benchmark::State& state) {
     g.clear(makeColour(1, 0, 0), 0);
     drawResultLayers(*s.picture, s.picture->comp);
     g.popTarget();
-    benchmark::DoNotOptimize(g.readPixel(ready, 0, 0));
+    // A pixel the layers cover: reading it waits for them.
+    benchmark::DoNotOptimize(g.readPixel(ready, static_cast<int>(s.picture->x) + 128,
+                                         static_cast<int>(s.picture->y) + 192));
     bareSeconds += secondsSince(bare);
     s.frame();
     state.ResumeTiming();
