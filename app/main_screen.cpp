@@ -1,10 +1,14 @@
 #include "app/main_screen.hpp"
 
+#include <build_settings.hpp>
+
 #include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/scene_copies.hpp"
 #include "selection/kind_names.hpp"
+#include "share/kind_names.hpp"
+#include "tools/kind_names.hpp"
 
 namespace tv {
 
@@ -25,21 +29,22 @@ Screen mainScreen() {
       {kinds::Logo, 16, 16, {}},
       {kinds::objFinalSprite0, 0, 0, {}},
       {kinds::objFinalSprite2, 0, 0, {}},
-      // The watermark logo: hidden; the scene layout sets its y.
-      {kinds::objLogoS, 536, 820,
-       [](Object& o) {
-         o.sprite = coreArt("sprLogoS");
-         o.visible = false;
-       }},
+      // The watermark logo, seen only in saved pictures; the scene layout sets its y.
+      {kinds::objLogoS, 536, 820, {}},
       // Buttons stand outside the scene band (y 304 to 880), which covers
       // whatever lies behind its frames and covers.
       {kinds::objPUButton2, 704, 950, {}},
       {kinds::objStar, 620, 104, {}},
       {kinds::objStarGet, 716, 104, {}},
+      // The save button between the scene band and the pair buttons, the
+      // link button between the large logo and the star.
+      {kinds::objNewSaveButton, 40, 904, {}},
+      {kinds::objTwitteButton, 458, 62, {}},
       // Migrates older favourites before the first pair change refreshes the star.
       {kinds::objUpdateFavs, 0, 0, {}},
       {kinds::objGLOBALS, 0, 0, {}},
       {kinds::objNameTxt, 384, 772, {}},
+      {kinds::objZervText, 400, 232, {}},
       {kinds::objPNameL, 192, 206, {}},
       {kinds::objPNameR, 576, 206, {}},
       {kinds::objScrollL, -489, 0, {}},
@@ -54,6 +59,8 @@ Screen mainScreen() {
       {kinds::objRandomLR, 396, 1010, {}},
       {kinds::objRandomR, 504, 1010, {}},
   };
+  // The way to the tool screens, in builds with the developer tools.
+  if (settings::kDevTools) screen.placements.push_back({kinds::objNextRoom, 0, 0, {}});
   return screen;
 }
 

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "core/composer_earlier.hpp"
-#include "core/composer_layers.hpp"
+#include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "core/placement.hpp"
 #include "core/roster.hpp"
+#include "core/rules/drawing_order.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
 #include "scene/kind_names.hpp"
 
 // [SECTION] Art of the composition
-// [SECTION] Drawing order
 // [SECTION] Layered drawing
 // [SECTION] Rebuild: proxies, bars, reveal
 // [SECTION] Kinds
@@ -87,55 +87,7 @@ void dumpCompositionState(const CompositionState& s, FieldWriter& out) {
 
 namespace {
 
-// [SECTION] Drawing order -----------------------------------------------------
-
-using namespace layers;
-
-constexpr Step kDrawOrder[] = {
-    {Place::Right, kBackgroundImages},
-    {Place::Wing, kWings},
-    {Place::Tail, kTails},
-    {Place::Cape, kCapes},
-    {Place::Right, kBackBody},
-    {Place::Right, kBackBodyPass},
-    {Place::Hair, kBackHair},
-    {Place::Right, kClothes},
-    {Place::Right, kHead},
-    {Place::Right, kFace},
-    {Place::Right, kClothesPass},
-    {Place::Right, kCat, {18}},
-    {Place::Right, kSunglasses, {2, 49, 51, 52, 77}},
-    {Place::RightAtWing, kHalo, {90}},
-    {Place::Hair, kFullHair, {}, 0, true},
-    {Place::FacialHair, kFacialHair},
-    {Place::FirstFrame, kGrampaMask, {}, 69},
-    {Place::Right, kFront},
-    {Place::Right, kFrontPass},
-};
-
 // [SECTION] Layered drawing ---------------------------------------------------
-
-Colour tintOf(Tint t, const CompositionState& s) {
-  switch (t) {
-    case Tint::None:
-      return kWhite;
-    case Tint::Main:
-      return s.cm_main;
-    case Tint::Belly:
-      return s.cm_belly;
-    case Tint::Shell:
-      return s.cm_shell;
-    case Tint::Color:
-      return s.cm_color;
-    case Tint::XColor:
-      return s.cm_xcolor;
-    case Tint::Eye:
-      return s.cm_eye;
-    case Tint::Gold:
-      break;
-  }
-  return kGold;
-}
 
 // A frame of a character's row: nothing is drawn for a row outside the roster
 // or a frame the image does not have.
@@ -143,74 +95,37 @@ bool drawableFrame(const ImageRef& image, int frame) {
   return image && frame >= 0 && frame < image->frameCount() && isRosterRow(frame + 1);
 }
 
-struct Placed {
-  int frame;
-  double x, y, xscale, yscale;
-};
-
-Placed placeOf(Place p, const Object& at, const CompositionState& s) {
-  const int left = global.VRNNum1;
-  const int right = global.VRNNum2;
-  switch (p) {
-    case Place::Right:
-      return {right, at.x, at.y, 1, 1};
-    case Place::Hair:
-      return {left, at.x + s.xoffset, at.y + s.yoffset, s.xsize, s.ysize};
-    case Place::Tail:
-      return {left, at.x + s.Txoffset, at.y + s.Tyoffset, s.Txsize, s.Tysize};
-    case Place::Wing:
-      return {left, at.x + s.Wxoffset, at.y + s.Wyoffset, s.Wxsize, s.Wysize};
-    case Place::Cape:
-      return {left, at.x + s.Cxoffset, at.y + s.Cyoffset, s.Cxsize, s.Cysize};
-    case Place::FacialHair:
-      return {left, at.x + s.FHxoffset, at.y + s.FHyoffset, s.FHxsize, s.FHysize};
-    case Place::RightAtWing:
-      return {right, at.x + s.Wxoffset, at.y + s.Wyoffset, s.Wxsize, s.Wysize};
-    case Place::FirstFrame:
-      break;
-  }
-  return {0, at.x, at.y, 1, 1};
+rules::DrawnPair drawnPair(const CompositionState& s) {
+  rules::DrawnPair p;
+  p.left = global.VRNNum1 + 1;
+  p.right = global.VRNNum2 + 1;
+  p.level = global.zerv;
+  p.bald = {s.bald1, s.bald2};
+  p.korvani = global.korvani;
+  p.hair = {s.xoffset, s.yoffset, s.xsize, s.ysize};
+  p.tail = {s.Txoffset, s.Tyoffset, s.Txsize, s.Tysize};
+  p.wing = {s.Wxoffset, s.Wyoffset, s.Wxsize, s.Wysize};
+  p.cape = {s.Cxoffset, s.Cyoffset, s.Cxsize, s.Cysize};
+  p.facial = {s.FHxoffset, s.FHyoffset, s.FHxsize, s.FHysize};
+  return p;
 }
 
-bool stepApplies(const Step& step, int left, int right, const CompositionState& s) {
-  if (step.leftRows[0] != 0) {
-    bool listed = false;
-    for (int row : step.leftRows) listed = listed || (row != 0 && row == left);
-    if (!listed) return false;
-  }
-  if (step.rightRow != 0 && step.rightRow != right) return false;
-  if (step.needsBald && s.bald1 != 1 && s.bald2 != 1) return false;
-  return true;
-}
-
-bool layerApplies(const Layer& layer, int level, const CompositionState& s) {
-  if (layer.bald1 != kAny && layer.bald1 != s.bald1) return false;
-  if (level < 0 || level > 3 || (layer.levels & (1u << level)) == 0) return false;
-  if (layer.korvani != kAny && layer.korvani != global.korvani) return false;
-  return true;
-}
-
-void drawLayers(std::span<const Step> order, const Object& runner, const CompositionState& s) {
+void drawLayers(std::span<const rules::Step> order, const Object& runner,
+                const CompositionState& s) {
   Graphics& g = gfx();
-  const int left = global.VRNNum1 + 1;
-  const int right = global.VRNNum2 + 1;
-  const int level = global.zerv;
-  for (const Step& step : order) {
-    if (!stepApplies(step, left, right, s)) continue;
-    const Placed at = placeOf(step.place, runner, s);
-    for (const Layer& layer : step.layers) {
-      if (!layerApplies(layer, level, s)) continue;
-      const ImageRef image = compositionArt(layer.image);
-      if (!drawableFrame(image, at.frame)) continue;
-      g.drawImage(image, at.frame, at.x, at.y, at.xscale, at.yscale, 0, tintOf(layer.tint, s),
-                  layer.alpha);
-    }
-  }
+  const rules::RoleColours colours{s.cm_main,  s.cm_belly,  s.cm_shell,
+                                   s.cm_color, s.cm_xcolor, s.cm_eye};
+  rules::eachLayer(order, drawnPair(s), [&](const rules::PlacedLayer& layer) {
+    const ImageRef image = compositionArt(layer.image);
+    if (!drawableFrame(image, layer.frame)) return;
+    g.drawImage(image, layer.frame, runner.x + layer.at.x, runner.y + layer.at.y, layer.at.xscale,
+                layer.at.yscale, 0, rules::tintColour(layer.tint, colours), layer.alpha);
+  });
 }
 
 }  // namespace
 
-void layers::composeLayers(std::span<const Step> order, Object& runner, CompositionState& state) {
+void composeLayers(std::span<const rules::Step> order, Object& runner, CompositionState& state) {
   Graphics& g = gfx();
   const int width = runner.runtime().roomWidth();
   const int height = runner.runtime().roomHeight();
@@ -235,7 +150,7 @@ void drawResultLayers(const Object& runner, const CompositionState& state) {
 
 void scrDrawResult(Object& runner, CompositionState& state) {
   state.new_sprite0.reset();
-  composeLayers(kDrawOrder, runner, state);
+  composeLayers(rules::drawOrder(), runner, state);
 }
 
 // [SECTION] Rebuild: proxies, bars, reveal ------------------------------------
@@ -345,6 +260,8 @@ void startReveal(const Object& c) {
   }
 }
 
+// Every yellow silhouette shows the new picture, back up from where the tight
+// glow's snapshot lowered it.
 void retargetSilhouettes(const CompositionState& s) {
   for (std::string_view kind : {kinds::objYellowChar, kinds::objYellowCover}) {
     rt().each(kind, [&](Object& o) {
@@ -420,7 +337,7 @@ void objFinalSprite::onEndStep() {
   placeAtRest(*this);
   image_xscale = image_yscale = 2;
   visible = global.badsprite != 1 && global.badsprite != 2;
-  depth = runtime().exists(kinds::objOverlay) ? -909 : -9160;
+  depth = kDepthPicture.at(runtime().exists(kinds::objOverlay));
 }
 
 void objFinalSprite::onDraw() {

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "core/composition_state.hpp"
+#include "core/rules/drawing_order.hpp"
 #include "platform/image.hpp"
 #include "platform/runtime.hpp"
 
@@ -36,6 +38,9 @@ inline constexpr const char* kNoticeImage = "sprBadSprite";
 // that position, becomes state.new_sprite0 and runner's image. The previous
 // result is dropped first (whoever still shows it keeps it alive).
 void scrDrawResult(Object& runner, CompositionState& state);
+// The same by the steps of `order` (scrDrawResult: the live order); the
+// previous result is kept.
+void composeLayers(std::span<const rules::Step> order, Object& runner, CompositionState& state);
 
 // The layers scrDrawResult draws for `state`, drawn into the current target
 // without a surface of their own or a read-back (to measure against).

@@ -1,15 +1,15 @@
 #include "core/composer_earlier.hpp"
 
-#include "core/composer_layers.hpp"
 #include "core/globals.hpp"
 #include "core/placement.hpp"
 #include "core/roster.hpp"
+#include "core/rules/drawing_order.hpp"
 
 namespace tv {
 
 namespace {
 
-using namespace layers;
+using namespace rules;
 
 // Hair of the earlier drawing: no hair toppers, and for a non-bald left the
 // level-1 back hair art alone.

@@ -37,6 +37,11 @@ Cell* Table::writableCell(int row, int column) {
   return &r[static_cast<std::size_t>(column)];
 }
 
+int Table::columns(int row) const {
+  if (row < 0 || row >= rows()) return 0;
+  return static_cast<int>(cells_[static_cast<std::size_t>(row)].size());
+}
+
 void Table::set(int row, int column, double value) {
   if (Cell* cell = writableCell(row, column)) *cell = Cell::of(value);
 }
@@ -49,15 +54,20 @@ void Table::set(int row, int column, std::string_view value) {
 
 namespace {
 
-nlohmann::json tableSummary(const Table& table) {
-  return nlohmann::json{{"rows", table.rows()}};
-}
-
-nlohmann::json numberRows(const Table& table, int columns) {
+// Every row of a table as an array of its written cells, each a number or a
+// text.
+nlohmann::json tableCells(const Table& table) {
   auto rows = nlohmann::json::array();
   for (int r = 0; r < table.rows(); ++r) {
     auto row = nlohmann::json::array();
-    for (int c = 0; c < columns; ++c) row.push_back(table.real(r, c));
+    for (int c = 0; c < table.columns(r); ++c) {
+      const Cell& cell = table.at(r, c);
+      if (cell.isText) {
+        row.push_back(cell.text);
+      } else {
+        row.push_back(cell.number);
+      }
+    }
     rows.push_back(std::move(row));
   }
   return rows;
@@ -68,8 +78,8 @@ nlohmann::json numberRows(const Table& table, int columns) {
 // Every member of Globals appears here under its name; add new members too.
 void writeGlobals(FieldWriter& out) {
   const Globals& g = global;
-  out.rawJson("global.vrn", tableSummary(g.vrn).dump());
-  out.rawJson("global.cape", numberRows(g.cape, 4).dump());
+  out.rawJson("global.vrn", tableCells(g.vrn).dump());
+  out.rawJson("global.cape", tableCells(g.cape).dump());
   auto offered = nlohmann::json::array();
   for (const auto& [name, row] : g.mastarcharlist) offered.push_back({name, row});
   out.rawJson("global.mastarcharlist", offered.dump());
@@ -103,6 +113,7 @@ void writeGlobals(FieldWriter& out) {
 
   out.field("global.ccolor", g.ccolor);
   out.field("global.asize", g.asize);
+  out.field("global.skipit", g.skipit);
   const struct {
     const char* name;
     int p1, p2, zerv;
@@ -120,12 +131,15 @@ void writeGlobals(FieldWriter& out) {
     out.field("global.char" + std::to_string(i), g.char_[i]);
   }
 
+  out.field("global.imgfilename", g.imgfilename);
   out.field("global.vorn1", g.vorn1);
   out.field("global.vorn2", g.vorn2);
   out.field("global.speed", g.speed);
   out.field("global.speedR", g.speedR);
   out.field("global.speedF", g.speedF);
   out.field("global.speedBG", g.speedBG);
+  out.field("global.in", g.in);
+  out.field("global.capswitch", g.capswitch);
 }
 
 void resetGlobals() {

@@ -33,6 +33,8 @@ class Table {
   void set(int row, int column, double value);
   void set(int row, int column, std::string_view value);
   int rows() const { return static_cast<int>(cells_.size()); }
+  // Written width of a row (0 outside the table).
+  int columns(int row) const;
   void clear() { cells_.clear(); }
 
  private:
@@ -69,15 +71,23 @@ struct Globals {
   // Effects and history slots.
   double ccolor = 0;
   double asize = 0;
+  int skipit = 0;  // the running sequence is being skipped
   int FS0_p1 = 0, FS0_p2 = 0, FS0_zerv = 0;
   int FS2_p1 = 0, FS2_p2 = 0, FS2_zerv = 0;
   int FS3_p1 = 0, FS3_p2 = 0, FS3_zerv = 0;
   int FS4_p1 = 0, FS4_p2 = 0, FS4_zerv = 0;
   std::array<std::string, 6> char_{};  // char0 .. char5
 
+  // Picture sharing: the file name of the picture being saved.
+  std::string imgfilename;
+
   // Selection.
   int vorn1 = 0, vorn2 = 0;
   double speed = 0, speedR = 0, speedF = 0, speedBG = 0;
+
+  // Developer tools.
+  int in = 0;         // the entry the colour exporters handle next
+  int capswitch = 0;  // toggled by a test viewer; nothing reads it
 };
 
 extern Globals global;

@@ -16,29 +16,6 @@ namespace tv {
 
 namespace {
 
-// Ordered look-alike pairs: each left row with the right rows it looks like.
-// Deliberately not symmetric: 19 looks like 22, 62 and 119, not the reverse.
-struct LookAlikes {
-  int left;
-  std::array<int, 5> rights;  // 0 ends the list
-};
-constexpr std::array<LookAlikes, 14> kLookAlikes = {{
-    {6, {104, 117}},
-    {19, {22, 62, 119}},
-    {32, {33, 36, 79, 100, 109}},
-    {33, {32, 36, 79, 100, 109}},
-    {36, {32, 33, 79, 100, 109}},
-    {78, {96}},
-    {79, {32, 33, 36, 100, 109}},
-    {81, {82}},
-    {82, {81}},
-    {96, {78}},
-    {100, {32, 33, 36, 79, 109}},
-    {104, {6, 117}},
-    {109, {32, 33, 36, 79, 100}},
-    {117, {6, 104}},
-}};
-
 constexpr content::TitleWords kNoWords{"", "", "", ""};
 
 const content::TitleWords& titleWords(const content::TitleWords* table, int row) {
@@ -56,15 +33,6 @@ int rowNumber(int row) {
 }
 
 }  // namespace
-
-bool isLookAlike(int left, int right) {
-  for (const auto& entry : kLookAlikes) {
-    if (entry.left != left) continue;
-    return right != 0 &&
-           std::find(entry.rights.begin(), entry.rights.end(), right) != entry.rights.end();
-  }
-  return false;
-}
 
 int pairStatus(int left, int right) {
   if (left == right) return kPairSameRow;

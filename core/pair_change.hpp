@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rules/roster_rules.hpp"
 #include "platform/runtime.hpp"
 
 namespace tv {
@@ -21,8 +22,8 @@ class PairRunner : public Object {
   int vorn1 = 0, vorn2 = 0;  // the pair to apply: left and right rows
 };
 
-// Is (left, right) an ordered look-alike pair?
-bool isLookAlike(int left, int right);
+// Is (left, right) an ordered look-alike pair? A composition rule.
+using rules::isLookAlike;
 // 1 for the same row, 2 for a look-alike pair, else 0.
 int pairStatus(int left, int right);
 

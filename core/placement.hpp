@@ -4,28 +4,22 @@
 // object that runs them.
 #pragma once
 
-#include <string>
-
 #include "core/composition_state.hpp"
-#include "platform/colour.hpp"
+#include "core/rules/palette_rules.hpp"
+#include "core/rules/roster_rules.hpp"
 
 namespace tv {
 
-// Placeholder colours: a palette role holding its placeholder counts as absent.
-constexpr Colour kPlaceholderMain = makeColour(255, 19, 252);
-constexpr Colour kPlaceholderBelly = makeColour(1, 231, 23);
-constexpr Colour kPlaceholderShell = makeColour(0, 52, 246);
-constexpr Colour kPlaceholderColor = makeColour(246, 197, 0);
-constexpr Colour kPlaceholderXColor = makeColour(240, 0, 0);
-constexpr Colour kPlaceholderEye = makeColour(255, 136, 19);
-
-// The seven colours of a palette text (main, belly, shell, color, xcolor, eye,
-// ncolor). A group that is missing or not three whole numbers 0 to 255 reads
-// as its role's placeholder (ncolor: black) and `malformed` is set.
-struct Palette {
-  Colour main, belly, shell, color, xcolor, eye, ncolor;
-};
-Palette parsePalette(const std::string& text, bool& malformed);
+// Palettes, placeholders and the bald list are composition rules.
+using rules::isBaldRow;
+using rules::kPlaceholderBelly;
+using rules::kPlaceholderColor;
+using rules::kPlaceholderEye;
+using rules::kPlaceholderMain;
+using rules::kPlaceholderShell;
+using rules::kPlaceholderXColor;
+using rules::Palette;
+using rules::parsePalette;
 
 // Palette resolve: the six role colours from both rows' palette texts.
 void scrSortColors(CompositionState& state);
@@ -38,8 +32,5 @@ void scrCalcOtherPos(CompositionState& state);
 // Earlier hair placement (core/placement_earlier.cpp), kept beside the live
 // one; nothing calls it.
 void scrCalcHeadPosOLD(CompositionState& state);
-
-// Is `row` in the bald list (row 84 is bald only on the left, not listed)?
-bool isBaldRow(int row);
 
 }  // namespace tv

@@ -7,9 +7,6 @@
 
 namespace tv {
 
-// Row 84 counts as bald only on the left.
-constexpr int kLeftOnlyBaldRow = 84;
-
 // Roster reads by row: a row outside the roster reads as 0 or "".
 double vrnReal(int row, int column);
 const std::string& vrnText(int row, int column);

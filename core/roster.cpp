@@ -10,38 +10,14 @@
 #include "platform/random.hpp"
 #include "platform/text.hpp"
 
-// [SECTION] Rows, offered rows and forms
+// [SECTION] Row numbers
 // [SECTION] Loaders
 
 namespace tv {
 
-// [SECTION] Rows, offered rows and forms --------------------------------------
+// [SECTION] Row numbers ---------------------------------------------------------
 
 namespace {
-
-constexpr std::array<int, 31> kNotOffered = {23,  28,  30,  37,  41,  58,  86,  87,  89,  98,  107,
-                                             110, 111, 112, 113, 115, 122, 123, 124, 125, 126, 127,
-                                             128, 129, 130, 131, 132, 133, 134, 135, 136};
-
-constexpr std::array<TransformedForm, 17> kForms = {{
-    {31, 126, 1},
-    {32, 130, 1},
-    {33, 133, 1},
-    {36, 134, 1},
-    {38, 128, 1},
-    {61, 124, 1},
-    {78, 127, 1},
-    {79, 131, 1},
-    {96, 107, 1},
-    {97, 98, 1},
-    {100, 132, 1},
-    {103, 136, 1},
-    {109, 110, 1},
-    {114, 115, 2},
-    {118, 125, 1},
-    {120, 123, 1},
-    {121, 122, 1},
-}};
 
 // The generated row of a roster row, or null outside the content table.
 const content::CharacterData* character(int row) {
@@ -71,14 +47,6 @@ void eachBoxedRow(F&& write) {
 
 }  // namespace
 
-std::span<const int> rowsNotOffered() {
-  return kNotOffered;
-}
-
-bool isOfferedRow(int row) {
-  return isRosterRow(row) && !std::binary_search(kNotOffered.begin(), kNotOffered.end(), row);
-}
-
 int rosterRowOf(double value) {
   if (!(value >= kFirstRow && value <= kLastRow)) return 0;  // NaN fails too
   const int row = static_cast<int>(value);
@@ -89,23 +57,6 @@ int rosterRowOf(std::string_view text) {
   long long n = 0;
   if (!parseWholeNumber(text, n) || n < kFirstRow || n > kLastRow) return 0;
   return static_cast<int>(n);
-}
-
-std::span<const TransformedForm> transformedForms() {
-  return kForms;
-}
-
-bool isTransformable(int row) {
-  return std::any_of(kForms.begin(), kForms.end(),
-                     [row](const TransformedForm& f) { return f.base == row; });
-}
-
-int formRowAt(int row, int level) {
-  if (level < 1 || level > 3) return row;
-  for (const auto& f : kForms) {
-    if (f.base == row && level >= f.firstLevel) return f.form;
-  }
-  return row;
 }
 
 // [SECTION] Loaders -----------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "core/roster.hpp"
@@ -118,11 +119,11 @@ void objOverlay::onAlarm(int index) {
 // [SECTION] Name labels -------------------------------------------------------
 
 void objNameTxt::onCreate() {
-  depth = kDepthNameTxt;
+  depth = kDepthFusedName.normal;
 }
 
 void objNameTxt::onStep() {
-  depth = runtime().exists(kinds::objOverlay) ? kDepthNameTxtUnderPopup : kDepthNameTxt;
+  depth = kDepthFusedName.at(runtime().exists(kinds::objOverlay));
 }
 
 void objNameTxt::onDraw() {

@@ -15,8 +15,6 @@
 namespace tv {
 
 // Depths of the kinds here (a smaller depth is drawn in front).
-constexpr int kDepthNameTxt = -9499;
-constexpr int kDepthNameTxtUnderPopup = -999;
 constexpr int kDepthOverlay = -2000;
 constexpr int kDepthQuitTxt = -10000;
 constexpr int kDepthMouse = -99999999;

@@ -108,8 +108,8 @@ void Object::moveTowardsPoint(double px, double py, double s) {
   dir_ = direction();
 }
 
-void Object::moveContactSolid(double degrees, double maxDistance) {
-  if (rt_ == nullptr) return;
+bool Object::moveContactSolid(double degrees, double maxDistance) {
+  if (rt_ == nullptr) return false;
   if (maxDistance <= 0) maxDistance = 1000;
   double c = 0, s = 0;
   unitVector(degrees, c, s);
@@ -121,13 +121,14 @@ void Object::moveContactSolid(double degrees, double maxDistance) {
     }
     return false;
   };
-  if (blocked(x, y)) return;
+  if (blocked(x, y)) return true;
   const int steps = static_cast<int>(std::floor(maxDistance));
   for (int i = 0; i < steps; ++i) {
     const double nx = x + c, ny = y - s;
-    if (blocked(nx, ny)) return;
+    if (blocked(nx, ny)) return true;
     x = nx, y = ny;
   }
+  return false;
 }
 
 // [SECTION] Collision ---------------------------------------------------------

@@ -166,6 +166,12 @@ bool Runtime::hasScreen(std::string_view name) const {
                      [&](const Screen& s) { return s.name == name; });
 }
 
+std::vector<std::string> Runtime::screenNames() const {
+  std::vector<std::string> names;
+  for (const Screen& s : screens_) names.push_back(s.name);
+  return names;
+}
+
 const Screen& Runtime::screen() const {
   static const Screen kNone{};
   if (screenIndex_ >= screens_.size()) return kNone;
@@ -291,6 +297,16 @@ void Runtime::pressPointer() {
 void Runtime::releasePointer() {
   pendingRelease_ = true;
 }
+void Runtime::holdKey(Key k, bool held) {
+  const auto it = std::find(heldKeys_.begin(), heldKeys_.end(), k);
+  if (held && it == heldKeys_.end()) heldKeys_.push_back(k);
+  if (!held && it != heldKeys_.end()) heldKeys_.erase(it);
+}
+
+bool Runtime::keyHeld(Key k) const {
+  return std::find(heldKeys_.begin(), heldKeys_.end(), k) != heldKeys_.end();
+}
+
 void Runtime::pressKey(Key k) {
   pendingKeys_.push_back(k);
 }

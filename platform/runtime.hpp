@@ -33,6 +33,9 @@ enum class Key : int {
   Space = 2,
   Ctrl = 3,
   Right = 4,
+  Left = 5,
+  Up = 6,
+  Down = 7,
 };
 // The key of a letter 'a'..'z' or a digit '0'..'9'.
 constexpr Key letterKey(char c) {
@@ -118,8 +121,9 @@ class Object {
   // Sets the velocity towards (px, py) at speed s.
   void moveTowardsPoint(double px, double py, double s);
   // Moves in steps of one unit towards direction until one more step would
-  // overlap a solid object, at most maxDistance units.
-  void moveContactSolid(double degrees, double maxDistance);
+  // overlap a solid object, at most maxDistance units (0 or less: 1000).
+  // True when it stopped at a solid (or already overlapped one).
+  bool moveContactSolid(double degrees, double maxDistance);
 
   // Countdown alarms in frames; -1 is off. An alarm set to n in frame f fires
   // in the alarm phase of frame f + n (set between frames, as at screen start,
@@ -257,6 +261,7 @@ class Runtime {
   // Screens.
   void addScreen(Screen screen);
   bool hasScreen(std::string_view name) const;
+  std::vector<std::string> screenNames() const;  // in screen order
   // Clears all objects but persistent ones (without destroy steps) and places
   // the screen's objects; an unknown name is logged and ignored. Inside a
   // frame it takes effect at the end of the frame.
@@ -286,6 +291,9 @@ class Runtime {
   void pressPointer();
   void releasePointer();
   void pressKey(Key k);
+  // Held keys: a key is held from its key-down to its key-up.
+  void holdKey(Key k, bool held);
+  bool keyHeld(Key k) const;
   const PointerState& pointer() const { return pointer_; }
 
   // Runs one frame: alarms, keys, presses/releases, step, motion, taps, end step,
@@ -336,6 +344,7 @@ class Runtime {
   PointerState pointer_;
   bool pendingPress_ = false, pendingRelease_ = false;
   std::vector<Key> pendingKeys_;
+  std::vector<Key> heldKeys_;
   std::vector<std::function<void()>> restartHooks_;
   std::vector<std::function<void(FieldWriter&)>> globalsWriters_;
 };

@@ -43,6 +43,12 @@ bool keyByName(std::string_view name, Key& key) {
     key = Key::Ctrl;
   } else if (name == "right") {
     key = Key::Right;
+  } else if (name == "left") {
+    key = Key::Left;
+  } else if (name == "up") {
+    key = Key::Up;
+  } else if (name == "down") {
+    key = Key::Down;
   } else if (name.size() == 1 &&
              ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) {
     key = letterKey(name[0]);
@@ -96,10 +102,12 @@ bool parseScript(std::string_view text, std::vector<ScriptEvent>& events, std::s
                : verb == "release" ? ScriptEvent::Verb::Release
                                    : ScriptEvent::Verb::Quit;
       events.push_back(e);
-    } else if (verb == "key") {
-      if (!needArgs(1)) return fail("key needs one key name");
+    } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
+      if (!needArgs(1)) return fail(std::string(verb) + " needs one key name");
       if (!keyByName(w[2], e.key)) return fail("unknown key name");
-      e.verb = ScriptEvent::Verb::Key;
+      e.verb = verb == "key"       ? ScriptEvent::Verb::Key
+               : verb == "keydown" ? ScriptEvent::Verb::KeyDown
+                                   : ScriptEvent::Verb::KeyUp;
       events.push_back(e);
     } else if (verb == "dump" || verb == "shot") {
       if (!needArgs(1)) return fail(std::string(verb) + " needs one file name");

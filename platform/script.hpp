@@ -10,7 +10,8 @@
 namespace tv {
 
 struct ScriptEvent {
-  enum class Verb { Move, Press, Release, Key, Dump, Shot, Quit };
+  // KeyDown presses and holds a key, KeyUp lets it go.
+  enum class Verb { Move, Press, Release, Key, KeyDown, KeyUp, Dump, Shot, Quit };
   long frame = 0;
   Verb verb = Verb::Move;
   double x = 0, y = 0;  // Move
@@ -25,7 +26,8 @@ struct ScriptEvent {
 bool parseScript(std::string_view text, std::vector<ScriptEvent>& events, std::string& error);
 // Reads and parses a script file.
 bool loadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error);
-// Key by its script name: back, escape, space, ctrl, right, a to z, 0 to 9.
+// Key by its script name: back, escape, space, ctrl, right, left, up, down,
+// a to z, 0 to 9.
 bool keyByName(std::string_view name, Key& key);
 
 }  // namespace tv

@@ -21,6 +21,7 @@
 #include "platform/frame_times.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
+#include "platform/png_writer.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/script.hpp"
@@ -55,6 +56,7 @@ constexpr const char* kUsage =
     "  --frames N            stop after N frames (frames are numbered from 0)\n"
     "  --script FILE         events of a run: one 'F VERB ARGS' per line\n"
     "                        verbs: move X Y, press, release, tap X Y, key NAME,\n"
+    "                        keydown NAME, keyup NAME (held keys),\n"
     "                        dump FILE, shot FILE (in the working folder), quit\n"
     "  --seed N              seed of the random numbers\n"
     "  --workdir DIR         working folder for every file (created if missing)\n"
@@ -63,6 +65,7 @@ constexpr const char* kUsage =
     "  --first-pair L:R      first pair of the main screen (roster rows)\n"
     "  --ads never|instant|after:N  readiness of the advertising stand-in\n"
     "  --screen NAME         start on the named screen\n"
+    "  --list-screens        print the name of every screen and end\n"
     "  --log                 diagnostic lines to stderr too\n"
     "  --open-web-pages      open web pages in the browser\n"
     "  --frame-times FILE    write each frame's time (ms, one a line) and print the\n"
@@ -125,6 +128,9 @@ bool parseOptions(int argc, char** argv, ShellOptions& o, bool& help, std::strin
     } else if (name == "--headless") {
       if (!flag()) return false;
       o.headless = true;
+    } else if (name == "--list-screens") {
+      if (!flag()) return false;
+      o.listScreens = true;
     } else if (name == "--log") {
       if (!flag()) return false;
       o.log = true;
@@ -201,6 +207,12 @@ Key keyOf(SDL_Keycode code) {
       return Key::Ctrl;
     case SDLK_RIGHT:
       return Key::Right;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
     default:
       break;
   }
@@ -230,11 +242,17 @@ bool pollWindow(Runtime& runtime, WindowInput& input) {
                     static_cast<double>(e.button.x), static_cast<double>(e.button.y)});
         break;
       case SDL_KEYDOWN:
-        if (e.key.repeat == 0) {
-          const Key k = keyOf(e.key.keysym.sym);
-          if (k != Key::None) input.push({Type::Key, 0, 0, k});
+      case SDL_KEYUP: {
+        const Key k = keyOf(e.key.keysym.sym);
+        if (k == Key::None) break;
+        if (e.type == SDL_KEYUP) {
+          runtime.holdKey(k, false);
+        } else if (e.key.repeat == 0) {
+          runtime.holdKey(k, true);
+          input.push({Type::Key, 0, 0, k});
         }
         break;
+      }
       default:
         break;
     }
@@ -358,6 +376,10 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
     runtime.measuredFps = options.fps.value_or(runtime.targetFps);
     if (setup.setup) setup.setup(runtime);
     registerRuntimeTestScreens(runtime);
+    if (options.listScreens) {
+      for (const std::string& name : runtime.screenNames()) std::printf("%s\n", name.c_str());
+      return 0;
+    }
     if (!options.screen.empty()) {
       if (!runtime.hasScreen(options.screen)) return fail("unknown screen " + options.screen, 2);
       runtime.startScreen(options.screen);
@@ -380,7 +402,6 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
       const auto loopStart = Clock::now();
       if (!options.headless && !pollWindow(runtime, input)) break;
       setServiceFrame(f);
-      adsTick();
       bool quit = false;
       std::size_t after = next;  // dumps, shots and quit run after the frame
       for (; next < script.size() && script[next].frame <= f; ++next) {
@@ -399,12 +420,20 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
           case ScriptEvent::Verb::Key:
             runtime.pressKey(e.key);
             break;
+          case ScriptEvent::Verb::KeyDown:
+            runtime.pressKey(e.key);
+            runtime.holdKey(e.key, true);
+            break;
+          case ScriptEvent::Verb::KeyUp:
+            runtime.holdKey(e.key, false);
+            break;
           default:
             break;
         }
       }
       const auto frameStart = Clock::now();
       runtime.runFrame();
+      adsTick();  // a load made in frame f counts f as its first frame
       const auto frameDrawn = Clock::now();
       for (; after < next; ++after) {
         const ScriptEvent& e = script[after];
@@ -466,6 +495,8 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
       std::printf("%s\n", frameTimes.summary().c_str());
     }
   }
+  // Pictures still being written are completed before the program ends.
+  finishBackgroundPngWrites();
   return status;
 }
 

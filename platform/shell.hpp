@@ -25,6 +25,7 @@ struct ShellOptions {
   std::optional<std::pair<int, int>> firstPair;  // --first-pair L:R
   std::string ads = "instant";                   // never | instant | after:N
   std::string screen;                            // --screen NAME
+  bool listScreens = false;                      // --list-screens
   bool log = false;                              // --log: diagnostic lines to stderr
   bool openWebPages = false;                     // --open-web-pages
   std::string frameTimes;                        // --frame-times FILE

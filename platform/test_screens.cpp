@@ -69,6 +69,12 @@ const char* keyName(Key k) {
       return "ctrl";
     case Key::Right:
       return "right";
+    case Key::Left:
+      return "left";
+    case Key::Up:
+      return "up";
+    case Key::Down:
+      return "down";
   }
   letter[0] = static_cast<char>(k);
   return letter;

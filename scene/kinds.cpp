@@ -1,12 +1,20 @@
 #include "scene/kinds.hpp"
 
+#include <memory>
+
 #include "platform/runtime.hpp"
 #include "scene/background_scene.hpp"
 #include "scene/background_scene_earlier.hpp"
 #include "scene/battle_texts.hpp"
 #include "scene/kind_names.hpp"
+#include "scene/lasting_effects.hpp"
+#include "scene/picture_layers.hpp"
+#include "scene/power_up.hpp"
+#include "scene/reveal.hpp"
 #include "scene/scene_copies.hpp"
 #include "scene/scene_parts.hpp"
+#include "scene/sequence_parts.hpp"
+#include "scene/sequences.hpp"
 
 namespace tv {
 
@@ -28,6 +36,22 @@ void registerSceneKinds(Runtime& runtime) {
   runtime.registerKind<objBGText>(kinds::objBGText);
   runtime.registerKind<objBGText2>(kinds::objBGText2);
   for (std::string_view kind : slotEffectKinds()) runtime.registerKind<SlotEffect>(kind);
+
+  runtime.registerKind<objZervSpin>(kinds::objZervSpin);
+  runtime.registerKind<objZervGlow>(kinds::objZervGlow);
+  runtime.registerKind<objBlueChar>(kinds::objBlueChar);
+  runtime.registerKind<objAuraImg>(kinds::objAuraImg);
+  runtime.registerKind<objAuraImg2>(kinds::objAuraImg2);
+  runtime.registerKind(kinds::objZVLightning, [] { return std::make_unique<LightningEffect>(2); });
+  runtime.registerKind(kinds::objZerv3Lightning,
+                       [] { return std::make_unique<LightningEffect>(3); });
+  runtime.registerKind<objPUButton2>(kinds::objPUButton2);
+  runtime.registerKind<objPUButton>(kinds::objPUButton);
+  runtime.registerKind<objSkipButton>(kinds::objSkipButton);
+  runtime.registerKind<objZervText>(kinds::objZervText);
+  registerSequenceKinds(runtime);
+  registerSequencePartKinds(runtime);
+  registerPictureLayerKinds(runtime);
 }
 
 }  // namespace tv

@@ -1748,12 +1748,12 @@ void drawHalo(cairo_t* cr, int row) {
   const Figure f = figureFor(row);
   // The halo is placed like the wings of a left row 90; it floats above this
   // character's head once placed.
-  const Place m = wingPlace(figureBoxes(90), figureBoxes(row), 90, row);
-  if (m.sx <= 0) return;
+  const rules::PartPlace m = wingPlace(90, row);
+  if (m.xscale <= 0) return;
   const double tx = f.headCx, ty = f.headCy - f.headRy - 9;
   cairo_save(cr);
-  cairo_translate(cr, (tx - m.x) / m.sx, (ty - m.y) / m.sx);
-  cairo_scale(cr, 1 / m.sx, 1 / m.sx);
+  cairo_translate(cr, (tx - m.x) / m.xscale, (ty - m.y) / m.xscale);
+  cairo_scale(cr, 1 / m.xscale, 1 / m.xscale);
   const double rx = f.headRx * 0.8, ry = f.headRx * 0.22;
   Shape ring = [=](cairo_t* c) {
     ellipsePath(c, 0, 0, rx, ry);

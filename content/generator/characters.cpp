@@ -7,27 +7,11 @@
 #include <cstdio>
 
 #include "content/generator/compose.hpp"
+#include "core/rules/roster_rules.hpp"
 
 namespace tv::artgen {
 
 namespace {
-
-constexpr int kNotOffered[] = {23,  28,  30,  37,  41,  58,  86,  87,  89,  98,  107,
-                               110, 111, 112, 113, 115, 122, 123, 124, 125, 126, 127,
-                               128, 129, 130, 131, 132, 133, 134, 135, 136};
-constexpr int kForms[][3] = {  // base, form, lowest level that transforms
-    {31, 126, 1},  {32, 130, 1},  {33, 133, 1},  {36, 134, 1},  {38, 128, 1},  {61, 124, 1},
-    {78, 127, 1},  {79, 131, 1},  {96, 107, 1},  {97, 98, 1},   {100, 132, 1}, {103, 136, 1},
-    {109, 110, 1}, {114, 115, 2}, {118, 125, 1}, {120, 123, 1}, {121, 122, 1}};
-constexpr int kBald[] = {1,  3,  6,  7,   9,   10,  11,  12,  13,  15,  16,  17,  19, 20, 21, 22,
-                         23, 24, 25, 26,  27,  28,  35,  37,  41,  42,  45,  49,  51, 52, 53, 54,
-                         57, 58, 59, 60,  62,  63,  64,  67,  69,  70,  72,  73,  74, 76, 77, 80,
-                         83, 85, 93, 101, 104, 105, 106, 108, 116, 117, 118, 119, 125};
-
-template <std::size_t N>
-bool contains(const int (&list)[N], int row) {
-  return std::find(std::begin(list), std::end(list), row) != std::end(list);
-}
 
 // Build proportions: head radii and centre, shoulders, hips, feet, limbs.
 struct Proportions {
@@ -61,35 +45,11 @@ constexpr std::uint32_t kPlaceholders[7] = {0xFF13FC, 0x01E717, 0x0034F6, 0xF6C5
 
 }  // namespace
 
-bool isOffered(int row) {
-  return row >= 1 && row <= kRows && !contains(kNotOffered, row);
-}
-bool isForm(int row) {
-  return baseOfForm(row) != 0;
-}
 bool isDrawable(int row) {
-  return isOffered(row) || isForm(row);
-}
-int baseOfForm(int row) {
-  for (const auto& p : kForms)
-    if (p[1] == row) return p[0];
-  return 0;
-}
-int formOf(int row) {
-  for (const auto& p : kForms)
-    if (p[0] == row) return p[1];
-  return 0;
-}
-int formLevel(int row) {
-  for (const auto& p : kForms)
-    if (p[0] == row) return p[2];
-  return 0;
-}
-bool isBaldListed(int row) {
-  return contains(kBald, row);
+  return rules::isOfferedRow(row) || rules::isFormRow(row);
 }
 bool hasTintedHair(int row) {
-  return !isBaldListed(row) && row != 84;
+  return rules::baldFlags(row, row).bald1 == 0;
 }
 
 Figure figureFor(int row) {
@@ -97,7 +57,7 @@ Figure figureFor(int row) {
   const Proportions& p = kProportions[static_cast<int>(t.build)];
   Figure f{};
   f.row = row;
-  f.strong = isForm(row);
+  f.strong = rules::isFormRow(row);
   f.cx = 128;
   f.headRx = p.headRx + 2 * jitter(row, 1);
   f.headRy = p.headRy + 2 * jitter(row, 2);
@@ -176,7 +136,7 @@ void paletteText(int row, char* out, int size) {
   const Traits& t = traits(row);
   std::uint32_t roles[7] = {t.main, t.belly, t.shell, t.color, t.xcolor, t.eye, 0};
   // Hair that is never tinted needs no main colour unless facial hair takes it.
-  if (isBaldListed(row) && t.face == Face::Shaven) roles[0] = kAbsent;
+  if (rules::isBaldRow(row) && t.face == Face::Shaven) roles[0] = kAbsent;
   roles[6] = t.accent;
   int n = 0;
   for (int i = 0; i < 7; ++i) {
@@ -192,8 +152,7 @@ RowBoxes figureBoxes(int row) {
             cape = capeBox(f);
   const Point fo = facialOrigin(f);
   char palette[160];
-  paletteText(isOffered(row) ? row : (baseOfForm(row) ? baseOfForm(row) : row), palette,
-              sizeof palette);
+  paletteText(rules::isFormRow(row) ? rules::baseOfForm(row) : row, palette, sizeof palette);
   return {{hair.w, hair.x, hair.y, hair.h},
           {head.w, head.x, head.y, head.h},
           {tail.w, tail.x, tail.y},

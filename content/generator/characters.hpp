@@ -85,15 +85,10 @@ struct Traits {
 // Row 1 to 136 (index 0 unused).
 const Traits& traits(int row);
 
-// Row tables fixed by the composition rules.
-bool isOffered(int row);
-bool isForm(int row);
-bool isDrawable(int row);     // offered or form
-int baseOfForm(int row);      // the transformable row a form replaces, else 0
-int formOf(int row);          // the form of a transformable row, else 0
-int formLevel(int row);       // the lowest level at which it takes its form, else 0
-bool isBaldListed(int row);   // hair drawn in full colour when on the left
-bool hasTintedHair(int row);  // not bald-listed and not row 84
+// Rows that have art: the offered rows and the forms.
+bool isDrawable(int row);
+// Hair drawn tinted when on the left: not bald (row 84 counts as bald there).
+bool hasTintedHair(int row);
 
 struct Point {
   double x, y;

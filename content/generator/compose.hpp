@@ -1,4 +1,4 @@
-// Composes a fusion from layer frames in the composer's layer order, for the
+// Composes a fusion from layer frames by the composition rules, for the
 // list-tab icons and the review sheets.
 #pragma once
 
@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+
+#include "core/rules/placement_rules.hpp"
 
 namespace tv::artgen {
 
@@ -19,6 +21,9 @@ struct RowBoxes {
   std::string palette;
 };
 
+// The roster-table cell of `column` that the boxes hold (0 for other columns).
+double boxCell(const RowBoxes& boxes, int column);
+
 struct ComposeInput {
   int left = 1, right = 1, level = 0;
   std::function<RowBoxes(int row)> boxes;
@@ -31,17 +36,12 @@ struct ComposeInput {
 // roster data holds them (forms take their base's palette).
 RowBoxes figureBoxes(int row);
 
-// Where an image of the left row lands on the right row's frame: offset and
-// scale.
-struct Place {
-  double x = 0, y = 0, sx = 1, sy = 1;
-};
-Place wingPlace(const RowBoxes& L, const RowBoxes& R, int left, int right);
+// Where the wings (and the halo) of the left row land on the right row's
+// frame, from the figure boxes.
+rules::PartPlace wingPlace(int left, int right);
 
-// Draws the fused picture with the art's top-left at (x, y), unscaled.
+// Draws the fused picture with the art's top-left at (x, y), unscaled. Levels
+// 2 and 3 take the level-1 main colour, as the levels are reached one by one.
 void composeFusion(cairo_t* cr, const ComposeInput& in, double x, double y);
-
-bool isTransformable(int row);
-int transformedForm(int row, int level);  // the substituted row
 
 }  // namespace tv::artgen

@@ -144,6 +144,15 @@ void goldRimmed(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double r
   cairo_stroke(cr);
 }
 
+void roundButtonFace(cairo_t* cr, double size, Rgb top, Rgb bottom) {
+  const double c = size / 2;
+  cairo_arc(cr, c, c + 2, c - 3, 0, 2 * kPi);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.30);
+  cairo_fill(cr);
+  cairo_arc(cr, c, c, c - 4, 0, 2 * kPi);
+  goldRimmed(cr, 0, size, top, bottom, 4);
+}
+
 void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, size);

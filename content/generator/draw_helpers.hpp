@@ -75,6 +75,8 @@ void cornerRect(cairo_t* cr, double x, double y, double w, double h, double tl, 
 void verticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 // Fills the current path with a vertical gradient and outlines it in gold.
 void goldRimmed(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double rim);
+// A round button face of diameter `size` over its drop shadow, rimmed in gold.
+void roundButtonFace(cairo_t* cr, double size, Rgb top, Rgb bottom);
 // Text centred on (cx, cy) by its ink box, in the current source.
 void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size);
 // A five-pointed star centred on (cx, cy), point up.

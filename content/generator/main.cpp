@@ -11,6 +11,7 @@
 #include "content/generator/art_writer.hpp"
 #include "content/generator/processors.hpp"
 #include "content/generator/roster_writer.hpp"
+#include "content/generator/tool_art.hpp"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
   for (auto& t : threads) t.join();
   if (!tv::artgen::writeRosterData(out / "roster_data.cpp")) {
     std::fprintf(stderr, "tv_artgen: cannot write roster data\n");
+    return 1;
+  }
+  if (!tv::artgen::writeToolTables(out / "tool_tables.cpp")) {
+    std::fprintf(stderr, "tv_artgen: cannot write the tool tables\n");
     return 1;
   }
   return failed ? 1 : 0;

@@ -5,14 +5,13 @@
 
 #include "content/generator/compose.hpp"
 #include "content/roster_data.hpp"
+#include "core/rules/roster_rules.hpp"
 
 namespace tv::artgen {
 
 inline RowBoxes rosterBoxes(int row) {
   const auto& c = tv::content::kCharacters[row];
-  int base = row;
-  for (int b = 1; b <= tv::content::kRosterRows; ++b)
-    if (transformedForm(b, 3) == row && b != row) base = b;
+  const int base = rules::isFormRow(row) ? rules::baseOfForm(row) : row;
   const char* palette = c.palette ? c.palette : tv::content::kCharacters[base].palette;
   return {{c.hair[0], c.hair[1], c.hair[2], c.hair[3]},
           {c.head[0], c.head[1], c.head[2], c.head[3]},

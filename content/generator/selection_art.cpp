@@ -156,12 +156,7 @@ constexpr int kButton = 84;
 
 // The round face every pair button shares.
 void buttonFace(cairo_t* cr, Rgb top, Rgb bottom) {
-  const double c = kButton / 2.0;
-  cairo_arc(cr, c, c + 2, c - 3, 0, 2 * kPi);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.30);
-  cairo_fill(cr);
-  cairo_arc(cr, c, c, c - 4, 0, 2 * kPi);
-  goldRimmed(cr, 0, kButton, top, bottom, 4);
+  roundButtonFace(cr, kButton, top, bottom);
 }
 
 // A die showing five, tilted, centred on (cx, cy).

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "app/main_screen.hpp"
+#include "content/roster_data.hpp"
 #include "core/kind_names.hpp"
+#include "core/roster.hpp"
 #include "scene/kind_names.hpp"
 #include "selection/kind_names.hpp"
+#include "share/kind_names.hpp"
 #include "support/headless_run.hpp"
 
 namespace tv::testing {
@@ -21,19 +24,21 @@ const json& globalsOf(const json& dump) {
 }
 
 TEST(StartupRun, FirstFrameShowsTheFirstPairAndTheInitialState) {
-  const auto run = runHeadless({"0 shot s0.png", "1 dump d1.json"},
-                               {"--screen", "main", "--frames", "2", "--seed", "3", "--first-pair", "3:7"});
+  const auto run =
+      runHeadless({"0 shot s0.png", "1 dump d1.json"},
+                  {"--screen", "main", "--frames", "2", "--seed", "3", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto dump = run.dump("d1.json");
   ASSERT_TRUE(dump && !dump->is_discarded()) << run.output;
   const json& g = globalsOf(*dump);
 
-  // Initial values of the start-up table and the first pair change.
+  // Initial values of the start-up table and the first pair change (whose
+  // reveal sets the aura hue to 46).
   const std::pair<const char*, double> numbers[] = {
       {"global.korvani", 0},     {"global.badsprite", 0}, {"global.count4ad", 1001},
       {"global.currenp1", 3},    {"global.currenp2", 7},  {"global.vornarg1", 3},
       {"global.vornarg2", 7},    {"global.vorn1", 3},     {"global.vorn2", 7},
-      {"global.VRNNum1", 2},     {"global.VRNNum2", 6},   {"global.ccolor", 44},
+      {"global.VRNNum1", 2},     {"global.VRNNum2", 6},   {"global.ccolor", 46},
       {"global.asize", 10},      {"global.zerv", 0},      {"global.FS0_p1", 0},
       {"global.FS2_zerv", 0},    {"global.FS3_p2", 0},    {"global.FS4_p1", 0},
       {"global.charcount", 105}, {"global.letter_a", 0},  {"global.letter_e", -1},
@@ -57,6 +62,21 @@ TEST(StartupRun, FirstFrameShowsTheFirstPairAndTheInitialState) {
   for (const auto& entry : list) rows.insert(entry.at(1).get<std::string>());
   EXPECT_EQ(rows.size(), 105u);
   for (const char* absent : {"23", "89", "98", "136"}) EXPECT_EQ(rows.count(absent), 0u);
+
+  // The roster tables cell by cell, as the loaders wrote them.
+  const json& vrn = g.at("global.vrn");
+  const json& cape = g.at("global.cape");
+  ASSERT_EQ(vrn.size(), 137u);
+  ASSERT_EQ(cape.size(), 137u);
+  for (int row : {1, 31, 100}) {
+    const auto& c = content::kCharacters[row];
+    const json& cells = vrn.at(static_cast<std::size_t>(row));
+    EXPECT_EQ(cells.at(vrncol::kName), c.displayName) << row;
+    EXPECT_EQ(cells.at(vrncol::kHead + 2), c.head[2]) << row;
+    EXPECT_EQ(cells.at(vrncol::kCape + 3), c.cape[3]) << row;
+    EXPECT_EQ(cells.at(vrncol::kPalette), c.palette) << row;
+    EXPECT_EQ(cape.at(static_cast<std::size_t>(row)), json(c.body)) << row;
+  }
 
   const json* globals = findObject(*dump, kinds::objGLOBALS);
   ASSERT_NE(globals, nullptr);
@@ -89,8 +109,8 @@ TEST(StartupRun, FirstPairOptionNeedsOfferedRowsAndSetsTheStatus) {
     int status;  // -1: the random pair replaced it
   } cases[] = {{"23:7", -1}, {"7:7", 1}, {"19:22", 2}, {"22:19", 0}};
   for (const auto& c : cases) {
-    const auto run =
-        runHeadless({"0 dump d.json"}, {"--screen", "main", "--frames", "1", "--seed", "11", "--first-pair", c.pair});
+    const auto run = runHeadless({"0 dump d.json"}, {"--screen", "main", "--frames", "1", "--seed",
+                                                     "11", "--first-pair", c.pair});
     ASSERT_EQ(run.status, 0) << c.pair << run.output;
     const auto dump = run.dump("d.json");
     ASSERT_TRUE(dump) << c.pair;
@@ -142,7 +162,8 @@ TEST(StartupRun, QuitPromptTiming) {
 TEST(StartupRun, BackThatClosesAListShowsNoPrompt) {
   // Find the left picker, open its list with a tap, then press Back while the
   // list is open: the start-up object sees the dimming layer first.
-  const auto probe = runHeadless({"0 dump p.json"}, {"--screen", "main", "--frames", "1", "--first-pair", "3:7"});
+  const auto probe =
+      runHeadless({"0 dump p.json"}, {"--screen", "main", "--frames", "1", "--first-pair", "3:7"});
   const auto p = probe.dump("p.json");
   ASSERT_TRUE(p);
   const json* picker = findObject(*p, kinds::objPart2);
@@ -181,35 +202,40 @@ TEST(StartupRun, DeveloperKeys) {
     EXPECT_EQ(scene->at("fields").at("layouts"), 1);
   }
 
-  // Space: the four reveal objects, all at the composer's place.
+  // Space: the four reveal objects, made at the composer's place; the spin and
+  // the glow move to the centre of the picture, drawn at twice the art's size.
   const auto k7 = run.dump("k7.json"), k8 = run.dump("k8.json");
   ASSERT_TRUE(k7 && k8);
   const json* composer = findObject(*k8, kinds::objFinalSprite);
   ASSERT_NE(composer, nullptr);
-  for (std::string_view kind :
-       {kinds::objZervSpin, kinds::objZervGlow, kinds::objBlueChar, kinds::objBlueCharCover}) {
+  const std::pair<std::string_view, double> reveal[] = {{kinds::objZervSpin, 256},
+                                                        {kinds::objZervGlow, 256},
+                                                        {kinds::objBlueChar, 0},
+                                                        {kinds::objBlueCharCover, 0}};
+  for (const auto& [kind, offset] : reveal) {
     EXPECT_EQ(countObjects(*k8, kind), countObjects(*k7, kind) + 1) << kind;
     const json* newest = nullptr;
     for (const auto& o : k8->at("objects")) {
       if (o.at("kind") == kind) newest = &o;
     }
     ASSERT_NE(newest, nullptr) << kind;
-    EXPECT_EQ(newest->at("x"), composer->at("x")) << kind;
-    EXPECT_EQ(newest->at("y"), composer->at("y")) << kind;
+    EXPECT_EQ(newest->at("x").get<double>(), composer->at("x").get<double>() + offset) << kind;
+    EXPECT_EQ(newest->at("y").get<double>(), composer->at("y").get<double>() + offset) << kind;
   }
 
-  // Z restarts the program from its first screen: everything is built again.
+  // Z restarts the program from its first screen, the start-up screen, with
+  // nothing of the main screen left.
   const auto z10 = run.dump("z10.json");
   ASSERT_TRUE(z10);
-  EXPECT_EQ(globalsOf(*z10).at("global.count4ad"), 1001);
-  EXPECT_EQ(countObjects(*z10, kinds::objGLOBALS), 1);
-  EXPECT_EQ(countObjects(*z10, kinds::objBG2), 1);
-  EXPECT_FALSE(objectIn(*z10, kinds::objBG2).at("visible").get<bool>());
+  EXPECT_EQ(z10->at("screen"), "startup");
+  EXPECT_EQ(countObjects(*z10, kinds::objGLOBALS), 0);
+  EXPECT_EQ(countObjects(*z10, kinds::objBG2), 0);
+  EXPECT_EQ(countObjects(*z10, kinds::objStartUpAd), 1);
 }
 
 TEST(StartupRun, ListRowsAndLetterButtonsSleepFromFrameFive) {
-  const auto run =
-      runHeadless({"4 dump f4.json", "5 dump f5.json"}, {"--screen", "main", "--frames", "6", "--first-pair", "3:7"});
+  const auto run = runHeadless({"4 dump f4.json", "5 dump f5.json"},
+                               {"--screen", "main", "--frames", "6", "--first-pair", "3:7"});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto f4 = run.dump("f4.json"), f5 = run.dump("f5.json");
   ASSERT_TRUE(f4 && f5);

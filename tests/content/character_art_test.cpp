@@ -13,6 +13,7 @@
 #include "content/generator/layers.hpp"
 #include "content/generator/roster_boxes.hpp"
 #include "content/roster_data.hpp"
+#include "core/rules/roster_rules.hpp"
 
 namespace {
 
@@ -267,7 +268,7 @@ TEST(CharacterArt, FormsOutgrowTheirBase) {
     return n;
   };
   for (int form = 1; form <= 136; ++form) {
-    const int base = tv::artgen::baseOfForm(form);
+    const int base = tv::rules::baseOfForm(form);
     if (!base) continue;
     EXPECT_GT(area("sprBackGroundImages", form), 3 * area("sprBackGroundImages", base)) << form;
     const char* hair = tv::artgen::hasTintedHair(form) ? "sprBackHair" : "sprFullHair";

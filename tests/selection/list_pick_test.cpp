@@ -24,7 +24,7 @@ class ListPick : public ::testing::Test {
  protected:
   void SetUp() override {
     m.applyPair(offeredRow(kAppliedLeft), offeredRow(kAppliedRight));
-    m.run(10);
+    m.settle();
   }
   int iconFrame(std::string_view kind) {
     const Object* icon = m.runtime().first(kind);

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return p.param.side == Side::Left ? "Left" : "Right"; });
 
 TEST(ListSlide, RowsAndLettersSleepFiveFramesAfterTheStart) {
-  MainRun m(12, 40);
+  MainRun m;
   m.run(5);
   EXPECT_FALSE(m.row(Side::Left, 3).asleep());
   EXPECT_FALSE(m.letter('C').asleep());

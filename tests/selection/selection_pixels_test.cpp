@@ -29,7 +29,7 @@ TEST(SelectionPixels, ThePendingRowIsHighlightedAndTransformableRowsCarryTheBadg
   MainRun m;
   m.drawing = true;
   m.applyPair(offeredRow(3), offeredRow(6));
-  m.run(10);
+  m.settle();
   m.openList(Side::Left);
   const int badged = firstTransformableEntry();
   ASSERT_GE(badged, 0);

@@ -36,7 +36,10 @@ MainRun::MainRun(int left, int right, unsigned long long seed) {
   runtime_ = std::make_unique<Runtime>();
   setupProgram(*runtime_);
   runtime_->startScreen("main");
-  if (left > 0 && right > 0) applyPair(left, right);
+  if (left > 0 && right > 0) {
+    applyPair(left, right);
+    settle();
+  }
 }
 
 void MainRun::applyPair(int left, int right) {

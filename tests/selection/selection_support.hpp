@@ -24,8 +24,9 @@ constexpr Point kRandomL{222, 1052}, kSwap{330, 1052}, kRandomLR{438, 1052}, kRa
 
 class MainRun {
  public:
-  // Starts the main screen with the first pair (left, right); 0 keeps the
-  // seeded random first pair. Runs no frame yet.
+  // Starts the main screen with the first pair (left, right) and runs until
+  // its reveal lets the guarded buttons answer; 0 keeps the seeded random
+  // first pair, which has no dark reveal layer, and runs no frame yet.
   explicit MainRun(int left = 0, int right = 0, unsigned long long seed = 7);
   ~MainRun();
   MainRun(const MainRun&) = delete;

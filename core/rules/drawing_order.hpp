@@ -1,16 +1,20 @@
-// The layer tables of the layered drawing: layer groups with their images,
-// tints and conditions, and the step type that orders them. The live drawing
-// and the earlier one kept beside it both read them.
+// The drawing order of a fused picture: layer groups with their images, tints
+// and conditions, the steps that order them, and the walk that turns a drawn
+// pair into the layers to draw, each with its frame and placement.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 
-#include "core/composition_state.hpp"
+#include "core/rules/palette_rules.hpp"
+#include "core/rules/placement_rules.hpp"
+#include "core/rules/roster_rules.hpp"
 #include "platform/colour.hpp"
-#include "platform/runtime.hpp"
 
-namespace tv::layers {
+namespace tv::rules {
+
+// [SECTION] Layer tables ------------------------------------------------------
 
 // Where a layer is drawn: the right character's frame at the position, the
 // left character's frame at one of its placements, the right's frame at the
@@ -25,7 +29,7 @@ inline constexpr unsigned kL0 = 1, kL1 = 2, kL2 = 4, kL3 = 8, kAnyLevel = 15;
 inline constexpr int kAny = -1;
 
 // One layer of a group, drawn when the bald flag of the left, the level and
-// global.korvani match (kAny matches every value).
+// korvani (the left took its form) match (kAny matches every value).
 struct Layer {
   int bald1;
   unsigned levels;
@@ -168,8 +172,36 @@ inline constexpr Layer kFrontPass[] = {
     always("sprFrontHair", Tint::Main, 0.3),
 };
 
-// Composes the picture of `state` by the steps of `order` into a surface of
-// the view's size; the result becomes state.new_sprite0 and runner's image.
-void composeLayers(std::span<const Step> order, Object& runner, CompositionState& state);
+// [SECTION] The walk ----------------------------------------------------------
 
-}  // namespace tv::layers
+// The order of the live drawing.
+std::span<const Step> drawOrder();
+
+// What the walk needs of a pair: the drawn rows (after the form substitution),
+// the level, the flags and the placements of the left's parts.
+struct DrawnPair {
+  int left = 1, right = 1;
+  int level = 0;
+  BaldFlags bald{0, 0};
+  int korvani = 0;
+  PartPlace hair, tail, wing, cape, facial;
+};
+
+// One layer to draw: frame `frame` of `image` at `at` from the picture's
+// top-left, tinted and faded.
+struct PlacedLayer {
+  const char* image;
+  int frame;
+  PartPlace at;
+  Tint tint;
+  double alpha;
+};
+
+// Calls `draw` for every layer of `order` that the pair draws, in order.
+void eachLayer(std::span<const Step> order, const DrawnPair& pair,
+               const std::function<void(const PlacedLayer&)>& draw);
+
+// The colour a tint stands for (None: white).
+Colour tintColour(Tint tint, const RoleColours& colours);
+
+}  // namespace tv::rules
