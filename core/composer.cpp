@@ -144,7 +144,7 @@ void composeLayers(std::span<const rules::Step> order, Object& runner, Compositi
 
 void drawResultLayers(const Object& runner, const CompositionState& state) {
   gfx().setInterpolation(false);
-  drawLayers(kDrawOrder, runner, state);
+  drawLayers(rules::drawOrder(), runner, state);
   gfx().setInterpolation(true);
 }
 
