@@ -23,7 +23,7 @@ struct CharacterData {
   int body[4];              // body box: width, left x, top y, height
 };
 
-// Index = roster row (0 to 136); row 0 is unused except where a Part says.
+// Index = roster row (0 to 136); row 0 holds only a body box (row 1's).
 extern const CharacterData kCharacters[kRosterRows + 1];
 
 struct TitleWords {

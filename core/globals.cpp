@@ -37,6 +37,11 @@ Cell* Table::writableCell(int row, int column) {
   return &r[static_cast<std::size_t>(column)];
 }
 
+int Table::columns(int row) const {
+  if (row < 0 || row >= rows()) return 0;
+  return static_cast<int>(cells_[static_cast<std::size_t>(row)].size());
+}
+
 void Table::set(int row, int column, double value) {
   if (Cell* cell = writableCell(row, column)) *cell = Cell::of(value);
 }
@@ -49,15 +54,20 @@ void Table::set(int row, int column, std::string_view value) {
 
 namespace {
 
-nlohmann::json tableSummary(const Table& table) {
-  return nlohmann::json{{"rows", table.rows()}};
-}
-
-nlohmann::json numberRows(const Table& table, int columns) {
+// Every row of a table as an array of its written cells, each a number or a
+// text.
+nlohmann::json tableCells(const Table& table) {
   auto rows = nlohmann::json::array();
   for (int r = 0; r < table.rows(); ++r) {
     auto row = nlohmann::json::array();
-    for (int c = 0; c < columns; ++c) row.push_back(table.real(r, c));
+    for (int c = 0; c < table.columns(r); ++c) {
+      const Cell& cell = table.at(r, c);
+      if (cell.isText) {
+        row.push_back(cell.text);
+      } else {
+        row.push_back(cell.number);
+      }
+    }
     rows.push_back(std::move(row));
   }
   return rows;
@@ -68,8 +78,8 @@ nlohmann::json numberRows(const Table& table, int columns) {
 // Every member of Globals appears here under its name; add new members too.
 void writeGlobals(FieldWriter& out) {
   const Globals& g = global;
-  out.rawJson("global.vrn", tableSummary(g.vrn).dump());
-  out.rawJson("global.cape", numberRows(g.cape, 4).dump());
+  out.rawJson("global.vrn", tableCells(g.vrn).dump());
+  out.rawJson("global.cape", tableCells(g.cape).dump());
   auto offered = nlohmann::json::array();
   for (const auto& [name, row] : g.mastarcharlist) offered.push_back({name, row});
   out.rawJson("global.mastarcharlist", offered.dump());

@@ -33,6 +33,8 @@ class Table {
   void set(int row, int column, double value);
   void set(int row, int column, std::string_view value);
   int rows() const { return static_cast<int>(cells_.size()); }
+  // Written width of a row (0 outside the table).
+  int columns(int row) const;
   void clear() { cells_.clear(); }
 
  private:

@@ -68,8 +68,8 @@ void scrCalcHeadPosOLD(CompositionState& s) {
   s.bald2 = baldOld(right) ? 1 : 0;
   s.bald1 = (baldOld(left) || left == rules::kLeftOnlyBaldRow) ? 1 : 0;
 
-  PartBox source = boxAt(left, vrncol::kHair, vrncol::kHair + 1);
-  PartBox target = boxAt(right, vrncol::kHair, vrncol::kHair + 1);
+  PartBox source = boxAt(left, vrncol::kHair, vrncol::kHair + boxcol::kX);
+  PartBox target = boxAt(right, vrncol::kHair, vrncol::kHair + boxcol::kX);
   for (const Nudge& n : kNudgesOld) {
     if (n.row == (n.side == kRight ? right : left)) {
       target.x += n.dx;

@@ -22,6 +22,7 @@ using rules::isRosterRow;
 using rules::kFirstRow;
 using rules::kLastRow;
 namespace vrncol = rules::vrncol;
+namespace boxcol = rules::boxcol;
 using rules::isOfferedRow;
 using rules::rowsNotOffered;
 

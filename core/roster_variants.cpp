@@ -20,9 +20,9 @@ void writeOriginSize(const content::OriginSize (&rows)[content::kRosterRows + 2]
   for (int row = 0; row <= content::kRosterRows + 1; ++row) {
     const auto& r = rows[row];
     if (!r.present) continue;
-    global.vrn.set(row, 6, r.size);
-    global.vrn.set(row, 7, r.x);
-    global.vrn.set(row, 8, r.y);
+    global.vrn.set(row, vrncol::kHair + boxcol::kSize, r.size);
+    global.vrn.set(row, vrncol::kHair + boxcol::kX, r.x);
+    global.vrn.set(row, vrncol::kHair + boxcol::kY, r.y);
   }
 }
 

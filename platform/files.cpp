@@ -149,6 +149,45 @@ bool deleteFile(const std::string& path) {
   return ::unlink(resolved.c_str()) == 0;
 }
 
+FileRead readFile(const std::string& path, std::string& out) {
+  const int status = readWholeFile(workPath(path), out);
+  if (status <= 0) out.clear();
+  return status > 0 ? FileRead::Read : status == 0 ? FileRead::Missing : FileRead::Unreadable;
+}
+
+namespace {
+
+// The temporary file of a write of `path`: the path, this, and six letters or digits.
+constexpr std::string_view kTempInfix = ".tmp.";
+constexpr std::size_t kTempLetters = 6;
+
+bool isTempNameOf(std::string_view name, std::string_view file) {
+  if (name.size() != file.size() + kTempInfix.size() + kTempLetters) return false;
+  if (name.substr(0, file.size()) != file) return false;
+  if (name.substr(file.size(), kTempInfix.size()) != kTempInfix) return false;
+  const std::string_view letters = name.substr(file.size() + kTempInfix.size());
+  return std::all_of(letters.begin(), letters.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+}
+
+}  // namespace
+
+int removeStaleTempFiles(std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return 0;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(workingFolder(), ec), end;
+  int removed = 0;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (!isTempNameOf(entry, name)) continue;
+    std::error_code typeEc;
+    if (!it->is_regular_file(typeEc) || it->is_symlink(typeEc)) continue;
+    if (deleteFile(entry)) ++removed;
+  }
+  return removed;
+}
+
 bool writeFileAtomic(const std::string& path, std::string_view data) {
   const std::string resolved = workPath(path);
   const std::filesystem::path target(resolved);
@@ -157,7 +196,7 @@ bool writeFileAtomic(const std::string& path, std::string_view data) {
     std::filesystem::create_directories(target.parent_path(), ec);
     if (ec) return false;
   }
-  std::string temp = resolved + ".tmp.XXXXXX";
+  std::string temp = resolved + std::string(kTempInfix) + std::string(kTempLetters, 'X');
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   struct stat old {};
@@ -229,28 +268,30 @@ void IniFile::load(std::string_view contents, const std::string& path) {
 
 void IniFile::reindex() {
   index_.clear();
-  for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (!lines_[i].key.empty()) index_.emplace(indexKey(lines_[i].section, lines_[i].key), i);
+  anchor_.clear();
+  for (auto it = lines_.begin(); it != lines_.end(); ++it) {
+    if (!it->key.empty()) index_.emplace(indexKey(it->section, it->key), it);
+    if (it->isSection || !it->key.empty()) anchor_[it->section] = it;
+  }
 }
 
-long IniFile::find(std::string_view section, std::string_view key) const {
+IniFile::Line* IniFile::find(std::string_view section, std::string_view key) {
   section = trim(section);
   if (key.find('=') == std::string_view::npos) {
     key = trim(key);
-    if (key.empty()) return -1;
+    if (key.empty()) return nullptr;
     const auto it = index_.find(indexKey(section, key));
-    return it == index_.end() ? -1 : static_cast<long>(it->second);
+    return it == index_.end() ? nullptr : &*it->second;
   }
   // A key that itself holds "=" is taken verbatim, blanks included: the first
   // line that starts with it and then "=".
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const Line& line = lines_[i];
+  for (Line& line : lines_) {
     if (line.key.empty() || line.section != section) continue;
     const std::string_view body = line.text;
     if (body.size() > key.size() && body.substr(0, key.size()) == key && body[key.size()] == '=')
-      return static_cast<long>(i);
+      return &line;
   }
-  return -1;
+  return nullptr;
 }
 
 namespace {
@@ -264,32 +305,53 @@ std::string valueAfterKey(std::string_view text, std::string_view key) {
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view def) const {
-  const long i = find(section, key);
-  if (i < 0) return std::string(def);
-  const Line& line = lines_[static_cast<std::size_t>(i)];
-  if (trim(key) == line.key) return line.value;
-  return valueAfterKey(line.text, key);
+  const Line* line = find(section, key);
+  if (!line) return std::string(def);
+  if (trim(key) == line->key) return line->value;
+  return valueAfterKey(line->text, key);
 }
 
 double IniFile::readReal(std::string_view section, std::string_view key, double def) const {
-  const long i = find(section, key);
-  if (i < 0) return def;
+  if (!find(section, key)) return def;
   double value = 0;
   return parseNumber(readString(section, key, ""), value) ? value : def;
 }
 
 bool IniFile::keyExists(std::string_view section, std::string_view key) const {
-  return find(section, key) >= 0;
+  return find(section, key) != nullptr;
 }
 
 std::vector<std::string> IniFile::keys(std::string_view section) const {
   section = trim(section);
   std::vector<std::string> out;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const Line& line = lines_[i];
+  for (const Line& line : lines_) {
     if (line.key.empty() || line.section != section) continue;
     const auto it = index_.find(indexKey(line.section, line.key));
-    if (it != index_.end() && it->second == i) out.push_back(line.key);
+    if (it != index_.end() && &*it->second == &line) out.push_back(line.key);
+  }
+  return out;
+}
+
+std::vector<IniFile::KeyLine> IniFile::keyLines(std::string_view section) const {
+  section = trim(section);
+  std::vector<KeyLine> out;
+  for (const Line& line : lines_) {
+    if (line.key.empty() || line.section != section) continue;
+    const auto it = index_.find(indexKey(line.section, line.key));
+    out.push_back({line.key, line.value, it == index_.end() || &*it->second != &line});
+  }
+  return out;
+}
+
+std::vector<std::string> IniFile::unrecognisedLines(std::string_view section) const {
+  section = trim(section);
+  std::vector<std::string> out;
+  for (const Line& line : lines_) {
+    if (line.section != section) continue;
+    const std::string_view body = trim(line.text);
+    const bool stray = !body.empty() && !line.isSection && line.key.empty() &&
+                       body.front() != ';' && body.front() != '#';
+    if (stray || body.find('\r') != std::string_view::npos) out.push_back(line.text);
   }
   return out;
 }
@@ -314,42 +376,37 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
                                   ? oneLine(key, false)
                                   : std::string(trim(oneLine(key, false)));
   if (keyName.empty()) return;
-  const std::string text = keyName + "=" + quoteIfNeeded(oneLine(value, true));
-  const long found = find(sectionName, keyName);
-  if (found >= 0) {
-    Line& line = lines_[static_cast<std::size_t>(found)];
-    if (line.text == text) return;
-    const std::string oldKey = line.key;
-    line.text = text;
-    const std::size_t eq = text.find('=');
-    line.key = std::string(trim(std::string_view(text).substr(0, eq)));
-    line.value = unquote(trim(std::string_view(text).substr(eq + 1)));
-    if (line.key != oldKey) reindex();
+  Line line;
+  line.text = keyName + "=" + quoteIfNeeded(oneLine(value, true));
+  line.section = sectionName;
+  const std::size_t eq = line.text.find('=');
+  line.key = std::string(trim(std::string_view(line.text).substr(0, eq)));
+  line.value = unquote(trim(std::string_view(line.text).substr(eq + 1)));
+  if (Line* found = find(sectionName, keyName)) {
+    if (found->text == line.text) return;
+    const bool rekey = found->key != line.key;
+    *found = std::move(line);
+    if (rekey) reindex();
     dirty_ = true;
     return;
   }
-  // A new key goes after the last key (or the header) of the section's last block.
-  long after = -1;
-  for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].section == sectionName && (lines_[i].isSection || !lines_[i].key.empty()))
-      after = static_cast<long>(i);
-  Line line;
-  line.text = text;
-  line.section = sectionName;
-  const std::size_t eq = text.find('=');
-  line.key = std::string(trim(std::string_view(text).substr(0, eq)));
-  line.value = unquote(trim(std::string_view(text).substr(eq + 1)));
-  if (after >= 0 || sectionName.empty()) {
-    lines_.insert(lines_.begin() + (after + 1), std::move(line));
+  // A new key goes after the last key (or the header) of the section's last
+  // block; keys before any section go first when there are none yet.
+  LineList::iterator at;
+  if (const auto anchor = anchor_.find(sectionName); anchor != anchor_.end()) {
+    at = lines_.insert(std::next(anchor->second), std::move(line));
+  } else if (sectionName.empty()) {
+    at = lines_.insert(lines_.begin(), std::move(line));
   } else {
     Line header;
     header.text = "[" + sectionName + "]";
     header.section = sectionName;
     header.isSection = true;
     lines_.push_back(std::move(header));
-    lines_.push_back(std::move(line));
+    at = lines_.insert(lines_.end(), std::move(line));
   }
-  reindex();
+  anchor_[sectionName] = at;
+  index_.emplace(indexKey(sectionName, at->key), at);
   dirty_ = true;
 }
 
@@ -374,6 +431,7 @@ bool IniFile::close() {
   }
   lines_.clear();
   index_.clear();
+  anchor_.clear();
   readable_ = true;
   hasBom_ = false;
   dirty_ = false;

@@ -1,6 +1,7 @@
 // Files in the working folder and the INI store.
 #pragma once
 
+#include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,10 @@ std::string workPath(std::string_view relative);
 bool fileExists(const std::string& path);  // a regular file (or a link to one)
 bool deleteFile(const std::string& path);  // true when a file was removed
 
+// Reads a whole regular file.
+enum class FileRead { Read, Missing, Unreadable };
+FileRead readFile(const std::string& path, std::string& out);
+
 // One INI file: open reads it tolerantly, writes change memory, close writes
 // it back atomically (only if changed) and reports whether that worked.
 // Lines that cannot be parsed, comments, and sections and keys not touched
@@ -24,7 +29,8 @@ bool deleteFile(const std::string& path);  // true when a file was removed
 // are matched exactly, after trimming blanks, except a key holding "=" (a
 // whole line of text as key), which is written and matched verbatim, blanks
 // and ";" included. A key that appears twice is read and written at its
-// first place.
+// first place. Reads, writes and new keys cost the same however long the
+// file is.
 class IniFile {
  public:
   // A missing file opens empty. False when the file exists but cannot be read;
@@ -37,6 +43,16 @@ class IniFile {
                          std::string_view def) const;
   bool keyExists(std::string_view section, std::string_view key) const;
   std::vector<std::string> keys(std::string_view section) const;  // in file order, no repeats
+  // Every key line of a section in file order, repeats of a key included.
+  struct KeyLine {
+    std::string key, value;
+    bool repeated = false;  // an earlier line holds the key; this one is never read
+  };
+  std::vector<KeyLine> keyLines(std::string_view section) const;
+  // Lines of a section that the reader does not take as they may look: lines
+  // that are neither blank, comment, header nor key line, and lines holding a
+  // carriage return before their end (a bare one ends no line here).
+  std::vector<std::string> unrecognisedLines(std::string_view section) const;
   std::vector<std::string> sections() const;  // in file order, no repeats; "" for keys before any
   void writeReal(std::string_view section, std::string_view key, double value);
   void writeString(std::string_view section, std::string_view key, std::string_view value);
@@ -56,10 +72,18 @@ class IniFile {
     std::string value;    // unquoted value of a key line
     bool isSection = false;
   };
-  long find(std::string_view section, std::string_view key) const;
+  using LineList = std::list<Line>;  // positions stay valid as lines are inserted
+  // The first line of a key, or null.
+  Line* find(std::string_view section, std::string_view key);
+  const Line* find(std::string_view section, std::string_view key) const {
+    return const_cast<IniFile*>(this)->find(section, key);
+  }
   void reindex();
-  std::vector<Line> lines_;
-  std::unordered_map<std::string, std::size_t> index_;  // section + '\n' + key: first line
+  LineList lines_;
+  std::unordered_map<std::string, LineList::iterator> index_;  // section + '\n' + key: first line
+  // Per section, the line a new key goes after: the last key or header of
+  // the section's last block.
+  std::unordered_map<std::string, LineList::iterator> anchor_;
   std::string path_;
   bool readable_ = true;
   bool hasBom_ = false;
@@ -70,5 +94,9 @@ class IniFile {
 // and renamed into place; parent folders are made. False on any failure, which
 // leaves an existing file at `path` as it was.
 bool writeFileAtomic(const std::string& path, std::string_view data);
+// Removes the temporary files that writes of `name` (a file of the working
+// folder) left behind when they were cut off; only names of that pattern, in
+// the working folder. Returns how many went.
+int removeStaleTempFiles(std::string_view name);
 
 }  // namespace tv

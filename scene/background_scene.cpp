@@ -5,6 +5,7 @@
 
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
+#include "core/roster.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
 #include "scene/kind_names.hpp"
@@ -403,11 +404,11 @@ void objBG2::layout() {
                        drawnWidth(o),
                        pw,
                        ph,
-                       global.vrn.real(right, 6),
-                       global.vrn.real(right, 7),
-                       global.vrn.real(right, 8),
-                       global.cape.real(right, 2),
-                       global.cape.real(right, 3)};
+                       global.vrn.real(right, vrncol::kHair + boxcol::kSize),
+                       global.vrn.real(right, vrncol::kHair + boxcol::kX),
+                       global.vrn.real(right, vrncol::kHair + boxcol::kY),
+                       global.cape.real(right, boxcol::kY),
+                       global.cape.real(right, boxcol::kHeight)};
           o.x = evaluate(c->x, v);
           v.p = py;
           v.room = r.roomHeight();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/globals.hpp"
+#include "core/roster.hpp"
 #include "platform/graphics.hpp"
 #include "scene/scene_copies.hpp"
 
@@ -48,7 +49,8 @@ void objOrskZoomSprite::onDraw() {
   ImageRef hold = holderImage("sprFspriteHold");
   if (!hold) return;
   const int row = global.vornarg2;
-  const double left = 2 * global.vrn.real(row, 7) - 100, top = 2 * global.vrn.real(row, 8) - 100;
+  const double left = 2 * global.vrn.real(row, vrncol::kHair + boxcol::kX) - 100,
+               top = 2 * global.vrn.real(row, vrncol::kHair + boxcol::kY) - 100;
   gfx().drawImagePart(hold, 0, left, top, 512, 256, x - 60, y - 160, 2, 2, kWhite, 1);
 }
 

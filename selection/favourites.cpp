@@ -66,6 +66,7 @@ void objStarGet::onTap() {
 // [SECTION] Migration ---------------------------------------------------------
 
 void objUpdateFavs::onCreate() {
+  removeStaleFavouriteTemps();
   migrateOldFavourites();
 }
 

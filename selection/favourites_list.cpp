@@ -1,10 +1,14 @@
 #include "selection/favourites_list.hpp"
 
+#include <string>
+#include <vector>
+
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "core/roster.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
+#include "platform/log.hpp"
 #include "selection/favourites_store.hpp"
 #include "selection/kind_names.hpp"
 #include "selection/picks.hpp"
@@ -45,8 +49,9 @@ void objFavScroll::onCreate() {
   drag.grab = 0;
   y = 0;
   x = r.roomWidth() / 2.0 - imageWidth(sprite) / 2;
+  const bool readable = favouritesReadable();
   int rows = 0;
-  for (const FavRecord& record : listFavourites()) {
+  for (const FavRecord& record : readable ? listFavourites() : std::vector<FavRecord>{}) {
     auto* row = r.create<objScrollBarFav>(kinds::objScrollBarFav, x, y + kFavRowPitch * (rows + 1));
     if (!row) continue;
     ++rows;
@@ -58,8 +63,13 @@ void objFavScroll::onCreate() {
   drag.yoffset = 0;
   drag.maxup = -kFavRowPitch * rows;
   if (rows == 0) {
-    // The dimming layer stays; the notice removes it.
-    r.create(kinds::obNoFavs, 0, 0);
+    // The dimming layer stays; the notice removes it. A file that cannot be
+    // read is not shown as an empty one.
+    auto* notice = r.create<obNoFavs>(kinds::obNoFavs, 0, 0);
+    if (notice && !readable) {
+      notice->mytext = kFavouritesUnreadableText;
+      logLine(std::string("Favourites list not shown: ") + kFavouritesFile + " cannot be read");
+    }
     destroy();
   }
 }
@@ -222,8 +232,11 @@ void obNoFavs::onAlarm(int index) {
 }
 
 void obNoFavs::onDraw() {
-  gfx().drawText("font0", x, y, "You currently have#no favorites saved!", kWhite, 1,
-                 HAlign::Centre);
+  gfx().drawText("font0", x, y, mytext, kWhite, 1, HAlign::Centre);
+}
+
+void obNoFavs::dumpFields(FieldWriter& w) const {
+  w.field("mytext", mytext);
 }
 
 void objBackButtonFav::onCreate() {

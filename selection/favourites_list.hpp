@@ -69,12 +69,19 @@ class objVRNSSprite : public Object {
   void onCreate() override;
 };
 
+// The notices shown in place of the list.
+inline constexpr const char* kNoFavouritesText = "You currently have#no favorites saved!";
+inline constexpr const char* kFavouritesUnreadableText = "Favourites could not be read";
+
 class obNoFavs : public Object {
  public:
   void onCreate() override;
   void onAlarm(int index) override;
   bool hasDraw() const override { return true; }
   void onDraw() override;
+  void dumpFields(FieldWriter& w) const override;
+
+  std::string mytext = kNoFavouritesText;
 };
 
 class objBackButtonFav : public Object {

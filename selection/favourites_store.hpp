@@ -15,6 +15,8 @@
 
 namespace tv {
 
+// The favourites file, which also holds the picture counter of saved pictures,
+// and the older favourites file. Everything that names them uses these.
 inline constexpr const char* kFavouritesFile = "savedata2.ini";
 inline constexpr const char* kOldFavouritesFile = "savedata.ini";
 
@@ -39,7 +41,9 @@ struct StarLookup {
   long long number = -1;
 };
 // The star refresh: an exact match of "L@R@on" over the records in ascending
-// number order, the last match winning. Writes its reads to the log.
+// number order, the last match winning. Writes its reads to the log. The file
+// is parsed again only when it has changed since it was last read; then a
+// log line says what in it is not listed, and why.
 StarLookup findFavourite(int left, int right);
 
 // A star tap. On: a new record "L@R@on" above every number in use. Off: every
@@ -50,10 +54,16 @@ bool storeFavourite(int left, int right, bool on);
 // The valid "on" records, ascending by number; invalid records are skipped
 // with a log line and left in the file.
 std::vector<FavRecord> listFavourites();
+// False when the file exists but cannot be read (it then lists nothing).
+bool favouritesReadable();
 
 // Copies the older file's favourites as new "on" records (right row first,
 // then left row; pairs already "on" are skipped), then marks the older file.
 // Nothing happens without the older file or once it is marked.
 void migrateOldFavourites();
+
+// Removes what writes of the favourites files cut off in the middle left
+// behind (their temporary files in the working folder).
+void removeStaleFavouriteTemps();
 
 }  // namespace tv

@@ -1,6 +1,7 @@
 #include "selection/icons.hpp"
 
 #include "core/globals.hpp"
+#include "core/roster.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
 #include "selection/lists.hpp"
@@ -14,10 +15,10 @@ void objMakeIcon1::onCreate() {
     auto* icon = r.create<objIcon>(sideNames(side).icon, x, y);
     if (!icon) continue;
     // A square of five hair-box widths: two left of the box, one above it.
-    const double w = global.vrn.real(n, 6);
+    const double w = global.vrn.real(n, vrncol::kHair + boxcol::kSize);
     icon->image_index = n - 1;
-    icon->xoffset = global.vrn.real(n, 7) - 2 * w;
-    icon->yoffset = global.vrn.real(n, 8) - w;
+    icon->xoffset = global.vrn.real(n, vrncol::kHair + boxcol::kX) - 2 * w;
+    icon->yoffset = global.vrn.real(n, vrncol::kHair + boxcol::kY) - w;
     icon->mywidth = 5 * w;
     icon->myheight = 5 * w;
   }

@@ -32,6 +32,13 @@ void ShadeRunner::dumpFields(FieldWriter& w) const {
   w.field("vorn2", vorn2);
 }
 
+void showFrame(Object* o, const ImageRef& image, int frame) {
+  if (o == nullptr) return;
+  o->sprite = image;
+  o->image_index = frame;
+  o->image_speed = 0;
+}
+
 ImageRef toolArt(std::string_view name) {
   if (!Graphics::available()) return nullptr;
   return gfx().art(name);

@@ -35,6 +35,9 @@ class ShadeRunner : public PairRunner {
   palette::Presence present{};  // bellycheck, shellcheck, colorcheck, xcolorcheck
 };
 
+// Shows frame `frame` of `image` on `o` (if any), without animation.
+void showFrame(Object* o, const ImageRef& image, int frame);
+
 // An art image of the running graphics by name; null without graphics.
 ImageRef toolArt(std::string_view name);
 

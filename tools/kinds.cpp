@@ -5,6 +5,7 @@
 #include "platform/runtime.hpp"
 #include "tools/display_objects.hpp"
 #include "tools/kind_names.hpp"
+#include "tools/older_compose.hpp"
 #include "tools/palette_export.hpp"
 #include "tools/readouts.hpp"
 #include "tools/size_export.hpp"
@@ -15,6 +16,8 @@ void registerToolKinds(Runtime& runtime) {
   registerDisplayKinds(runtime);
   registerPaletteExportKinds(runtime);
   registerReadoutKinds(runtime);
+  runtime.registerKind(kinds::objColorToFile,
+                       [] { return std::make_unique<ToolStarter>(&scrColourToFile); });
   runtime.registerKind(std::string(kinds::objSizetofile), [] {
     return std::make_unique<ToolStarter>([](ShadeRunner& r) { scrSizetofile(r); });
   });

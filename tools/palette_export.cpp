@@ -28,13 +28,6 @@ std::string sectionImage(int k, std::string_view suffix) {
   return "sprGen" + std::to_string(k) + std::string(suffix);
 }
 
-void showFrame(Object* o, const ImageRef& image, int frame) {
-  if (o == nullptr) return;
-  o->sprite = image;
-  o->image_index = frame;
-  o->image_speed = 0;
-}
-
 // Step 4: the entry on the display objects (those that exist).
 void showEntry(const ExporterVariant& v, int k, int f) {
   Runtime& r = rt();

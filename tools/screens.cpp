@@ -52,6 +52,14 @@ void addToolScreens(Runtime& runtime, const Screen& mainScreen) {
       toolScreen("draw-tests", {at(kinds::object35, 48, 120), at(kinds::objTextureTest, 200, 120),
                                 at(kinds::object6, 384, 700), at(kinds::testglobal, 0, 0),
                                 at(kinds::objScreenCap, 0, 0), at(kinds::objNextRoom, 0, 0)}));
+  // The older composition: the face circle at the top-left, so that its
+  // pixels stand where the captured images' pixels do; the runner 48 right
+  // and 35 down, where the probes' row and column cross every disc.
+  runtime.addScreen(toolScreen(
+      "older-compose", {at(kinds::objVornelBody, 200, 400), at(kinds::objVornelHead, 320, 400),
+                        at(kinds::objVornelFaceCircle, 0, 0), at(kinds::objRedDotL, 0, 0),
+                        at(kinds::objRedDotR, 0, 0), at(kinds::objRedDotU, 0, 0),
+                        at(kinds::objColorToFile, 48, 35), at(kinds::objNextRoom, 0, 0)}));
   // The size exporter: the face circle at (300, 600), the runner 48 right of
   // it and 35 down, so that the probes' row and column cross every disc.
   runtime.addScreen(toolScreen(

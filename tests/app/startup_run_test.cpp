@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/main_screen.hpp"
+#include "content/roster_data.hpp"
 #include "core/kind_names.hpp"
+#include "core/roster.hpp"
 #include "scene/kind_names.hpp"
 #include "selection/kind_names.hpp"
 #include "support/headless_run.hpp"
@@ -59,6 +61,21 @@ TEST(StartupRun, FirstFrameShowsTheFirstPairAndTheInitialState) {
   for (const auto& entry : list) rows.insert(entry.at(1).get<std::string>());
   EXPECT_EQ(rows.size(), 105u);
   for (const char* absent : {"23", "89", "98", "136"}) EXPECT_EQ(rows.count(absent), 0u);
+
+  // The roster tables cell by cell, as the loaders wrote them.
+  const json& vrn = g.at("global.vrn");
+  const json& cape = g.at("global.cape");
+  ASSERT_EQ(vrn.size(), 137u);
+  ASSERT_EQ(cape.size(), 137u);
+  for (int row : {1, 31, 100}) {
+    const auto& c = content::kCharacters[row];
+    const json& cells = vrn.at(static_cast<std::size_t>(row));
+    EXPECT_EQ(cells.at(vrncol::kName), c.displayName) << row;
+    EXPECT_EQ(cells.at(vrncol::kHead + 2), c.head[2]) << row;
+    EXPECT_EQ(cells.at(vrncol::kCape + 3), c.cape[3]) << row;
+    EXPECT_EQ(cells.at(vrncol::kPalette), c.palette) << row;
+    EXPECT_EQ(cape.at(static_cast<std::size_t>(row)), json(c.body)) << row;
+  }
 
   const json* globals = findObject(*dump, kinds::objGLOBALS);
   ASSERT_NE(globals, nullptr);

@@ -74,6 +74,27 @@ TEST(IniFile, WritesKeepEverythingElseByteForByte) {
             "count=2\n");
 }
 
+// New keys written by turns into several sections each go after the last key
+// written there before, and keys before any section stay first.
+TEST(IniFile, NewKeysByTurnsKeepTheirSections) {
+  IniFile ini;
+  ini.load("top=1\n[a]\na0=0\n\n[b]\nb0=0\n[a]\n; comment\n");
+  for (int i = 1; i <= 3; ++i) {
+    ini.writeString("a", "a" + std::to_string(i), "x");
+    ini.writeString("b", "b" + std::to_string(i), "y");
+    ini.writeString("c", "c" + std::to_string(i), "z");
+    ini.writeString("", "top" + std::to_string(i), "t");
+  }
+  EXPECT_EQ(ini.text(),
+            "top=1\ntop1=t\ntop2=t\ntop3=t\n[a]\na0=0\n\n[b]\nb0=0\nb1=y\nb2=y\nb3=y\n"
+            "[a]\na1=x\na2=x\na3=x\n; comment\n[c]\nc1=z\nc2=z\nc3=z\n");
+  IniFile fresh;
+  fresh.load("[a]\nk=1\n");
+  fresh.writeString("", "first", "1");
+  fresh.writeString("", "second", "2");
+  EXPECT_EQ(fresh.text(), "first=1\nsecond=2\n[a]\nk=1\n");
+}
+
 TEST(IniFile, ReadsAGarbledNumberAsTheDefault) {
   IniFile ini;
   ini.load("[s]\na=abc\nb=1.000000\nc=\"12\"\nd=\ne=4.5x\n");
@@ -265,6 +286,30 @@ TEST(Files, AtomicWriteReplacesAndKeepsTheFileMode) {
   std::filesystem::create_directory(dir.path() / "d");
   EXPECT_FALSE(writeFileAtomic("d", "x"));
   EXPECT_EQ(dir.listing(), "d f.txt ");
+}
+
+// Only the temporary files of writes of the named file, in the working
+// folder: its name, ".tmp." and six letters or digits.
+TEST(Files, StaleTemporaryFilesOfOneName) {
+  TempFolder outside;
+  TempFolder dir;  // the working folder
+  outside.write("target", "kept");
+  for (const char* name :
+       {"savedata2.ini", "savedata2.ini.tmp.AbC123", "savedata2.ini.tmp.zz9ZZ9",
+        "savedata2.ini.tmp.abc", "savedata2.ini.tmp.AbC12$", "savedata2.ini.tmp.AbC1234",
+        "other.ini.tmp.AbC123", "xsavedata2.ini.tmp.AbC123", "sub/savedata2.ini.tmp.AbC123"})
+    dir.write(name, "x");
+  std::filesystem::create_directory(dir.path() / "savedata2.ini.tmp.Folder");
+  std::filesystem::create_symlink(outside.path() / "target",
+                                  dir.path() / "savedata2.ini.tmp.Link01");
+  EXPECT_EQ(removeStaleTempFiles("savedata2.ini"), 2);
+  EXPECT_EQ(dir.listing(),
+            "other.ini.tmp.AbC123 savedata2.ini savedata2.ini.tmp.AbC12$ savedata2.ini.tmp.AbC1234 "
+            "savedata2.ini.tmp.Folder savedata2.ini.tmp.Link01 savedata2.ini.tmp.abc sub "
+            "xsavedata2.ini.tmp.AbC123 ");
+  EXPECT_EQ(dir.listing("sub"), "savedata2.ini.tmp.AbC123 ");
+  EXPECT_EQ(outside.read("target"), "kept");
+  EXPECT_EQ(removeStaleTempFiles("../savedata2.ini"), 0);
 }
 
 }  // namespace

@@ -246,6 +246,32 @@ TEST_F(Favourites, NoFavouritesShowsTheNoticeFor45Frames) {
   EXPECT_EQ(r.count(kinds::objOverlay), 0);
 }
 
+// A file that exists but cannot be read is not shown as an empty list, and
+// nothing is written to it.
+TEST_F(Favourites, AFileThatCannotBeReadShowsItsOwnNotice) {
+  m.settle();
+  std::filesystem::create_directory(workPath("savedata2.ini"));
+  m.tap(kStarGet);
+  Runtime& r = m.runtime();
+  EXPECT_EQ(r.count("objFavScroll"), 0);
+  auto* notice = r.first<obNoFavs>("obNoFavs");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->mytext, "Favourites could not be read");
+  EXPECT_EQ(notice->x, 768 / 2.0 - 20);
+  EXPECT_EQ(notice->y, 280);
+  m.run(45);
+  EXPECT_EQ(r.count("obNoFavs"), 0);
+  EXPECT_EQ(r.count("objOverlay"), 0);
+  m.tap(kStar);
+  EXPECT_EQ(star().image_index, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(workPath("savedata2.ini")));
+  // Once readable again, the empty list shows the usual notice.
+  std::filesystem::remove(workPath("savedata2.ini"));
+  m.tap(kStarGet);
+  ASSERT_NE(r.first<obNoFavs>("obNoFavs"), nullptr);
+  EXPECT_EQ(r.first<obNoFavs>("obNoFavs")->mytext, "You currently have#no favorites saved!");
+}
+
 TEST_F(Favourites, BackClosesTheListAndAPressedRowDoesNotApply) {
   writeFile("savedata2.ini", "[fav]\nnum1=5@6@on\n[favcount]\ncount=1\n");
   m.settle();
@@ -293,6 +319,17 @@ TEST_F(Favourites, MigrationAtStartIsSeenByTheFirstRefresh) {
                           "@on\n[favcount]\ncount=1\n");
   m.runtime().startScreen("main");
   EXPECT_EQ(readFile("savedata2.ini"), migrated);
+}
+
+TEST_F(Favourites, UnfinishedWritesAreClearedAtStart) {
+  for (const char* name : {"savedata2.ini.tmp.Xy12Ab", "savedata.ini.tmp.Qw34Er",
+                           "notes.txt.tmp.Xy12Ab", "savedata2.ini"})
+    writeFile(name, "[fav]\nnum1=1@2@on\n");
+  m.runtime().startScreen("main");
+  EXPECT_FALSE(fileExists("savedata2.ini.tmp.Xy12Ab"));
+  EXPECT_FALSE(fileExists("savedata.ini.tmp.Qw34Er"));
+  EXPECT_TRUE(fileExists("notes.txt.tmp.Xy12Ab"));
+  EXPECT_EQ(readFile("savedata2.ini"), "[fav]\nnum1=1@2@on\n");
 }
 
 }  // namespace

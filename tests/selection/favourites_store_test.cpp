@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files.hpp"
+#include "platform/log.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tv {
@@ -29,6 +30,26 @@ std::vector<long long> listedNumbers() {
   for (const FavRecord& r : listFavourites()) out.push_back(r.number);
   return out;
 }
+
+// The diagnostic log, in a file of the test's folder while it lives.
+class LogCapture {
+ public:
+  explicit LogCapture(const TempFolder& dir) : dir_(dir) { openLogFile(dir.file(kLog)); }
+  ~LogCapture() { closeLogFile(); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  std::string text() const { return dir_.read(kLog); }
+  int count(const std::string& part) const {
+    const std::string log = text();
+    int n = 0;
+    for (std::size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) ++n;
+    return n;
+  }
+
+ private:
+  static constexpr const char* kLog = "test.log";
+  const TempFolder& dir_;
+};
 
 // Every line of `before` is still a line of `after`.
 void expectLinesKept(const std::string& before, const std::string& after) {
@@ -187,6 +208,82 @@ TEST(FavStore, DamagedFiles) {
   }
 }
 
+// Whatever in the file is not listed gets a log line that names it and says why.
+TEST(FavStore, EveryRecordNotListedIsLogged) {
+  struct Case {
+    const char* name;
+    std::string contents;
+    Pairs listed;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a key twice",
+       "[fav]\nnum1=5@34@on\nnum1=1@2@on\n[favcount]\ncount=1\n",
+       {{5, 34}},
+       {"Favourite num1=1@2@on in savedata2.ini not read: the key stands earlier in [fav]"}},
+      {"sections in other case",
+       "[FAV]\nnum1=1@2@on\n[Favcount]\ncount=1\n",
+       {},
+       {"Section [FAV] in savedata2.ini not read: it is not [fav]",
+        "Section [Favcount] in savedata2.ini not read: it is not [favcount]"}},
+      {"bare carriage returns",
+       "[fav]\rnum1=1@2@on\rnum2=3@4@on\r",
+       {},
+       {"Line of [fav] in savedata2.ini not read as it looks (a stray line or a bare carriage "
+        "return): [fav]\\rnum1=1@2@on\\rnum2=3@4@on"}},
+      {"a stray line", "[fav]\nnum1=1@2@on\njunk\n", {{1, 2}}, {"not read as it looks", "junk"}},
+      {"a garbled count",
+       "[fav]\nnum1=1@2@on\nnum2=3@4@on\n[favcount]\ncount=abc\n",
+       {{1, 2}, {3, 4}},
+       {"Favourites count \"abc\" in savedata2.ini is no whole number: taken as 2"}},
+      {"records that are not listed",
+       "[fav]\nnum1=999@5@on\nnum2=12@@on\nnum3=1@2@off\nnum4=1@2@maybe\nnum5=1@2\n"
+       "num01=1@2@on\n",
+       {},
+       {"Favourite record num1=999@5@on not listed: row 999 is no offered row",
+        "Favourite record num2=12@@on not listed: the row \"\" is no plain number",
+        "Favourite record num3=1@2@off not listed: off",
+        "Favourite record num4=1@2@maybe not listed: the state is neither on nor off",
+        "Favourite record num5=1@2 not listed: not left@right@state",
+        "Favourite num01=1@2@on in savedata2.ini not read: the key is not num and a plain "
+        "number"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    LogCapture log(dir);
+    dir.write(kFavouritesFile, c.contents);
+    EXPECT_EQ(listedPairs(), c.listed);
+    for (const std::string& line : c.lines) EXPECT_EQ(log.count(line), 1) << line;
+  }
+  // A garbled count that a star tap replaces says so too.
+  TempFolder dir;
+  LogCapture log(dir);
+  dir.write(kFavouritesFile, "[fav]\nnum1=1@2@on\n[favcount]\ncount=-4\n");
+  ASSERT_TRUE(storeFavourite(3, 4, true));
+  EXPECT_EQ(log.count("Favourites count \"-4\" in savedata2.ini replaced by 2"), 1);
+}
+
+// An unchanged file is parsed once; any change, even of the same size, is
+// seen by the next refresh.
+TEST(FavStore, AnUnchangedFileIsParsedOnce) {
+  TempFolder dir;
+  LogCapture log(dir);
+  dir.write(kFavouritesFile, "[fav]\nnum1=999@5@on\nnum2=1@2@on\n[favcount]\ncount=2\n");
+  EXPECT_TRUE(findFavourite(1, 2).found);
+  EXPECT_TRUE(findFavourite(1, 2).found);
+  EXPECT_EQ(listedPairs(), (Pairs{{1, 2}}));
+  EXPECT_EQ(log.count("num1=999@5@on not listed"), 1);
+  // The refresh still logs what it read every time.
+  EXPECT_EQ(log.count("favourites count 2\nnum1 999@5@on\nnum2 1@2@on\nlooking for 1@2@on\n"), 2);
+  dir.write(kFavouritesFile, "[fav]\nnum1=999@5@on\nnum2=3@4@on\n[favcount]\ncount=2\n");
+  EXPECT_FALSE(findFavourite(1, 2).found);
+  EXPECT_TRUE(findFavourite(3, 4).found);
+  EXPECT_EQ(log.count("num1=999@5@on not listed"), 2);
+  ASSERT_TRUE(storeFavourite(5, 6, true));
+  EXPECT_EQ(findFavourite(5, 6).number, 3);
+}
+
 TEST(FavStore, OneOffTapTurnsEveryDuplicateOff) {
   TempFolder dir;
   dir.write("savedata2.ini", "[fav]\nnum1=3@4@on\nnum2=5@6@on\nnum3=3@4@on\n[favcount]\ncount=3\n");
@@ -213,11 +310,17 @@ TEST(FavStore, AWriteThatFailsChangesNothing) {
 
 TEST(FavStore, AFileThatCannotBeReadIsLeftAlone) {
   TempFolder dir;
+  LogCapture log(dir);
   std::filesystem::create_directory(dir.path() / "savedata2.ini");
   EXPECT_TRUE(listFavourites().empty());
+  EXPECT_FALSE(favouritesReadable());
+  EXPECT_EQ(log.count("Favourites could not be read from savedata2.ini"), 1);
   EXPECT_FALSE(findFavourite(3, 4).found);
   EXPECT_FALSE(storeFavourite(3, 4, true));
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "savedata2.ini"));
+  // A missing file is no favourites, and readable.
+  std::filesystem::remove(dir.path() / "savedata2.ini");
+  EXPECT_TRUE(favouritesReadable());
 }
 
 TEST(FavMigration, CopiesByRightRowThenLeftRowAndMarksOnce) {
