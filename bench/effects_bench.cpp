@@ -44,7 +44,13 @@ struct MainScreen {
     frames(40);
   }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.runFrame();
+    for (int i = 0; i < n; ++i) frameDrawn();
+  }
+  // One frame, waited for until its picture is drawn: the renderer may work
+  // behind the program, and a frame's time then lands on a later one.
+  void frameDrawn() {
+    runtime.runFrame();
+    gfx().readPixel(nullptr, 0, 0);
   }
   Object& composer() { return *runtime.first(kinds::objFinalSprite); }
   // The aura, the tight glow and the lightning of level 2, shown.
@@ -63,10 +69,10 @@ void BM_GoldenAuraFrame(benchmark::State& state) {
   for (auto _ : state) {
     Object& c = m.composer();
     m.runtime.create(kinds::objAuraImg, c.x, c.y);
-    m.runtime.runFrame();
+    m.frameDrawn();
     state.PauseTiming();
     m.runtime.destroyAll(kinds::objAuraImg);
-    m.runtime.runFrame();
+    m.frameDrawn();
     state.ResumeTiming();
   }
   state.counters["fps30_budget_ms"] = kBudgetMs;
@@ -75,14 +81,14 @@ BENCHMARK(BM_GoldenAuraFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SteadyFrameWithoutEffects(benchmark::State& state) {
   MainScreen m;
-  for (auto _ : state) m.runtime.runFrame();
+  for (auto _ : state) m.frameDrawn();
 }
 BENCHMARK(BM_SteadyFrameWithoutEffects)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SteadyFrameWithAuraGlowAndLightning(benchmark::State& state) {
   MainScreen m;
   m.addLastingEffects();
-  for (auto _ : state) m.runtime.runFrame();
+  for (auto _ : state) m.frameDrawn();
 }
 BENCHMARK(BM_SteadyFrameWithAuraGlowAndLightning)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -98,7 +104,7 @@ void BM_WholeSequence(benchmark::State& state) {
     const int frames = (level == 1 ? 45 : 55) + 121;
     for (int i = 0; i < frames; ++i) {
       const auto start = Clock::now();
-      m.runtime.runFrame();
+      m.frameDrawn();
       const std::chrono::duration<double, std::milli> took = Clock::now() - start;
       slowest = std::max(slowest, took.count());
     }

@@ -4,8 +4,11 @@
 // an image a rebuild has freed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/program.hpp"
 #include "core/depths.hpp"
@@ -54,6 +57,54 @@ TEST(AuraRings, RingsStandAtTheirOffsetsWithRisingOpacity) {
   EXPECT_GT(straight, 0);
   EXPECT_GT(outer, straight) << "the diagonal offsets are drawn twice";
   EXPECT_EQ(gfx().readPixel(rings, 3, 3).a, 0) << "odd offsets stay clear at an even reach";
+}
+
+// The rings for flat drawing, worked out on the CPU, against the rings drawn
+// on the GPU: the same opacities to within rounding, at every reach in use.
+TEST(AuraRings, FlatRingsMatchTheDrawnRings) {
+  gfx();
+  PictureSnapshot shot;
+  shot.pixels.width = 60;
+  shot.pixels.height = 80;
+  shot.pixels.rgba.assign(60 * 80 * 4, 0);
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      const double dx = (x - 30) / 22.0, dy = (y - 40) / 34.0;
+      if (dx * dx + dy * dy > 1) continue;
+      std::uint8_t* p = &shot.pixels.rgba[(static_cast<std::size_t>(y) * 60 + x) * 4];
+      p[0] = static_cast<std::uint8_t>(4 * x);
+      p[1] = 200;
+      p[2] = static_cast<std::uint8_t>(3 * y);
+      p[3] = x < 30 ? 255 : 160;
+    }
+  }
+  shot.xorigin = -20;  // the picture's top-left stands 20 units right and down
+  shot.yorigin = -20;
+  const ImageRef source = gfx().imageFromPixels(shot.pixels, shot.xorigin, shot.yorigin);
+  ASSERT_TRUE(source);
+  for (double reach : {2.0, 10.0, 14.0, 19.0}) {
+    SCOPED_TRACE(reach);
+    const AuraRings rings{reach, reach == 2 ? 0.85 : 0.6 / reach, 0.1, makeColourHsv(46, 145, 255)};
+    const SurfaceRef drawn = drawAuraRings(source, rings, 120, 140);
+    const ImageRef flat = flatAuraRings(shot, rings, {120, 140, 100, 130, 0, 0});
+    ASSERT_TRUE(drawn && flat);
+    ASSERT_EQ(flat->width(), 100);
+    SurfaceRef back = gfx().createSurface(100, 130);
+    gfx().pushTarget(back);
+    gfx().clear(kBlack, 0);
+    gfx().setBlend(BlendMode::Normal);
+    gfx().drawImage(flat, 0, 0, 0);
+    gfx().popTarget();
+    const std::vector<Rgba> want = gfx().readRegion(drawn, 0, 0, 100, 130);
+    const std::vector<Rgba> got = gfx().readRegion(back, 0, 0, 100, 130);
+    int worst = 0, covered = 0;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      worst = std::max(worst, std::abs(want[i].a - got[i].a));
+      covered += want[i].a > 0 ? 1 : 0;
+    }
+    EXPECT_GT(covered, 2000);
+    EXPECT_LE(worst, 6);
+  }
 }
 
 TEST(AuraRings, RegionsAreCutAtTheSurfaceEdge) {
