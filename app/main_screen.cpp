@@ -29,18 +29,16 @@ Screen mainScreen() {
       {kinds::Logo, 16, 16, {}},
       {kinds::objFinalSprite0, 0, 0, {}},
       {kinds::objFinalSprite2, 0, 0, {}},
-      // The watermark logo: hidden; the scene layout sets its y.
-      {kinds::objLogoS, 536, 820,
-       [](Object& o) {
-         o.sprite = coreArt("sprLogoS");
-         o.visible = false;
-       }},
+      // The watermark logo, seen only in saved pictures; the scene layout sets its y.
+      {kinds::objLogoS, 536, 820, {}},
       // Buttons stand outside the scene band (y 304 to 880), which covers
       // whatever lies behind its frames and covers.
       {kinds::objPUButton2, 704, 950, {}},
       {kinds::objStar, 620, 104, {}},
       {kinds::objStarGet, 716, 104, {}},
-      // The link button between the large logo and the star.
+      // The save button between the scene band and the pair buttons, the
+      // link button between the large logo and the star.
+      {kinds::objNewSaveButton, 40, 904, {}},
       {kinds::objTwitteButton, 458, 62, {}},
       // Migrates older favourites before the first pair change refreshes the star.
       {kinds::objUpdateFavs, 0, 0, {}},

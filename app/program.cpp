@@ -3,6 +3,7 @@
 #include <build_settings.hpp>
 #include <string_view>
 
+#include "app/ad_screens.hpp"
 #include "app/main_screen.hpp"
 #include "app/menu_screen.hpp"
 #include "core/kinds.hpp"
@@ -25,10 +26,14 @@ void setupProgram(Runtime& runtime) {
       [](Runtime& r, std::string_view background) { replaceBackgroundScene(r, background, true); });
 
   registerToolKinds(runtime);
+  // The start-up screen hands over to the next screen, the main screen. The
+  // menu and advert screens are reached by name.
+  runtime.addScreen(startUpScreen());
   const Screen main = mainScreen();
   runtime.addScreen(main);
   runtime.addScreen(menuScreen());
   if (settings::kDevTools) addToolScreens(runtime, main);
+  runtime.addScreen(adsScreen());
 }
 
 }  // namespace tv

@@ -41,4 +41,20 @@ constexpr int kDepthLevel3Spin = -9120;
 constexpr int kDepthLevel3Background = -9110;
 constexpr int kDepthDarkLayer = -9100;
 
+// [SECTION] Picture sharing and the menu ---------------------------------------
+// The modal dimming layer stands behind the screen's content while a picture
+// is saved and in front of the under-popup depths from its preview on; the
+// save popup's objects stand in front of it, the menu and the error report in
+// front of the ordinary dimming layer (-2000). The watermark, drawn only into
+// saved pictures, stands in front of the picture and the scene's covers.
+
+constexpr int kDepthOverlaySaving = 450;
+constexpr int kDepthOverlayPreview = -1000;
+constexpr int kDepthSavePopup = -1010;
+constexpr int kDepthSaveButtons = -1020;
+constexpr int kDepthSaveNotice = -1030;
+constexpr int kDepthMenuButton = -2100;
+constexpr int kDepthErrorReport = -2200;
+constexpr int kDepthWatermark = -9600;
+
 }  // namespace tv

@@ -131,6 +131,7 @@ void writeGlobals(FieldWriter& out) {
     out.field("global.char" + std::to_string(i), g.char_[i]);
   }
 
+  out.field("global.imgfilename", g.imgfilename);
   out.field("global.vorn1", g.vorn1);
   out.field("global.vorn2", g.vorn2);
   out.field("global.speed", g.speed);

@@ -78,6 +78,9 @@ struct Globals {
   int FS4_p1 = 0, FS4_p2 = 0, FS4_zerv = 0;
   std::array<std::string, 6> char_{};  // char0 .. char5
 
+  // Picture sharing: the file name of the picture being saved.
+  std::string imgfilename;
+
   // Selection.
   int vorn1 = 0, vorn2 = 0;
   double speed = 0, speedR = 0, speedF = 0, speedBG = 0;

@@ -34,7 +34,11 @@ DesktopServices::~DesktopServices() {
   reapOpeners();
 }
 
+// Every call is an event of the dump and a line of the diagnostic log.
 void DesktopServices::record(std::string service, std::string call, std::vector<std::string> args) {
+  std::string line = "[" + service + "] " + call;
+  for (const std::string& arg : args) line += " " + arg;
+  logLine(line);
   events_.push_back({frame_, std::move(service), std::move(call), std::move(args)});
 }
 
@@ -172,7 +176,12 @@ std::string DesktopServices::iosBaseFolder() {
 }
 
 void DesktopServices::shareFile(const std::string& path, std::string_view title) {
-  record("share", "shareFile", {path, std::string(title)});
+  // The iOS share sheet takes no title.
+  if (title.empty()) {
+    record("share", "shareFile", {path});
+  } else {
+    record("share", "shareFile", {path, std::string(title)});
+  }
 }
 
 bool DesktopServices::storagePermissionGranted() {

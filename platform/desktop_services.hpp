@@ -1,5 +1,6 @@
-// The desktop stand-in for the outside services: records every call as an
-// event, simulates ad readiness and opens web pages only when asked to.
+// The desktop stand-in for the outside services: draws nothing, records every
+// call as an event and a diagnostic log line, simulates ad readiness and opens
+// web pages only when asked to.
 #pragma once
 
 #include <sys/types.h>

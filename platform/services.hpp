@@ -85,7 +85,7 @@ void adsAddBanner(std::string_view adUnit, int type, double x, double y);
 double adsBannerWidth();  // 0 before a banner is added
 double adsBannerHeight();
 void adsMoveBanner(double x, double y);
-void adsTick();  // once per frame: counts load progress
+void adsTick();  // at the end of each frame: counts load progress
 
 // Platform banner.
 void bannerEnable(int banner, double x, double y);

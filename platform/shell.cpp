@@ -19,6 +19,7 @@
 #include "platform/files.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
+#include "platform/png_writer.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/script.hpp"
@@ -370,7 +371,6 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
     for (long f = 0; options.frames < 0 || f < options.frames; ++f) {
       if (!options.headless && !pollWindow(runtime, input)) break;
       setServiceFrame(f);
-      adsTick();
       bool quit = false;
       std::size_t after = next;  // dumps, shots and quit run after the frame
       for (; next < script.size() && script[next].frame <= f; ++next) {
@@ -402,6 +402,7 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
       }
       const auto frameStart = Clock::now();
       runtime.runFrame();
+      adsTick();  // a load made in frame f counts f as its first frame
       const auto frameDrawn = Clock::now();
       for (; after < next; ++after) {
         const ScriptEvent& e = script[after];
@@ -449,6 +450,8 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
       }
     }
   }
+  // Pictures still being written are completed before the program ends.
+  finishBackgroundPngWrites();
   return status;
 }
 

@@ -1,10 +1,15 @@
 #include "share/button_template.hpp"
 
+#include "core/globals.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
 #include "share/kind_names.hpp"
 
 namespace tv {
+
+bool templateDragStill() {
+  return global.speed < 5;
+}
 
 void objMenuBarText::onDraw() {
   gfx().drawText("font0", x, y, mytext, kBlack, 1, HAlign::Left);

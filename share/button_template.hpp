@@ -9,6 +9,9 @@
 
 namespace tv {
 
+// Buttons of the template act only while the left list's drag gap is below 5.
+bool templateDragStill();
+
 // A caption: `mytext` in font0, left-aligned, black.
 class objMenuBarText : public Object {
  public:

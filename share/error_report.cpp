@@ -1,12 +1,12 @@
 #include "share/error_report.hpp"
 
+#include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/graphics.hpp"
 #include "platform/services.hpp"
 #include "share/kind_names.hpp"
-#include "share/share_depths.hpp"
 
 namespace tv {
 

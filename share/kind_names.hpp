@@ -1,4 +1,4 @@
-// Names of the object kinds of the picture sharing, links and menu.
+// Names of the object kinds of the picture sharing, links, menu and adverts.
 #pragma once
 
 #include <string_view>
@@ -13,4 +13,25 @@ inline constexpr std::string_view objBackButtonMenu = "objBackButtonMenu";
 inline constexpr std::string_view objSendErrorTxt = "objSendErrorTxt";
 inline constexpr std::string_view objYN = "objYN";
 inline constexpr std::string_view objErrorSentTxt = "objErrorSentTxt";
+// Save and share popup.
+inline constexpr std::string_view objNewSaveButton = "objNewSaveButton";
+inline constexpr std::string_view Obj_SharePictureImage_New = "Obj_SharePictureImage_New";
+inline constexpr std::string_view objSavingTXT = "objSavingTXT";
+inline constexpr std::string_view objImageSavedTXT = "objImageSavedTXT";
+inline constexpr std::string_view objShareButtonNew = "objShareButtonNew";
+inline constexpr std::string_view objCloseButtonShare = "objCloseButtonShare";
+inline constexpr std::string_view objLoadingImage = "objLoadingImage";
+inline constexpr std::string_view objShareButton = "objShareButton";
+
+// Adverts: the start-up screen, the pacer, the banner object, the variants.
+inline constexpr std::string_view objStartUpAd = "objStartUpAd";
+inline constexpr std::string_view objIngameSplash2 = "objIngameSplash2";
+inline constexpr std::string_view obj_BannerAd = "obj_BannerAd";
+inline constexpr std::string_view obj_LoadAds = "obj_LoadAds";
+inline constexpr std::string_view obj_LoadAds_newOLD = "obj_LoadAds_newOLD";
+inline constexpr std::string_view objIngameSplash = "objIngameSplash";
+inline constexpr std::string_view objIngameSplashOLD = "objIngameSplashOLD";
+inline constexpr std::string_view objSplashTest = "objSplashTest";
+inline constexpr std::string_view object78 = "object78";
+inline constexpr std::string_view object80 = "object80";
 }  // namespace tv::kinds

@@ -1,10 +1,16 @@
 #include "share/kinds.hpp"
 
+#include <memory>
+
+#include "core/kind_names.hpp"
 #include "platform/runtime.hpp"
+#include "share/ad_kinds.hpp"
 #include "share/button_template.hpp"
 #include "share/error_report.hpp"
 #include "share/kind_names.hpp"
 #include "share/menu.hpp"
+#include "share/save_objects.hpp"
+#include "share/save_popup.hpp"
 
 namespace tv {
 
@@ -20,10 +26,26 @@ void registerMenuKinds(Runtime& runtime) {
   runtime.registerKind<objErrorSentTxt>(kinds::objErrorSentTxt);
 }
 
+void registerSaveKinds(Runtime& runtime) {
+  runtime.registerKind<objNewSaveButton>(kinds::objNewSaveButton);
+  runtime.registerKind<Obj_SharePictureImage_New>(kinds::Obj_SharePictureImage_New);
+  runtime.registerKind(kinds::objSavingTXT,
+                       [] { return std::make_unique<SaveNotice>(kSavingText); });
+  runtime.registerKind(kinds::objImageSavedTXT,
+                       [] { return std::make_unique<SaveNotice>(kSavedText); });
+  runtime.registerKind<objShareButtonNew>(kinds::objShareButtonNew);
+  runtime.registerKind<objCloseButtonShare>(kinds::objCloseButtonShare);
+  runtime.registerKind<objLoadingImage>(kinds::objLoadingImage);
+  runtime.registerKind<objShareButton>(kinds::objShareButton);
+  runtime.registerKind<objLogoS>(kinds::objLogoS);
+}
+
 }  // namespace
 
 void registerShareKinds(Runtime& runtime) {
   registerMenuKinds(runtime);
+  registerSaveKinds(runtime);
+  registerAdKinds(runtime);
 }
 
 }  // namespace tv

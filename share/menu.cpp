@@ -3,22 +3,17 @@
 #include <cstdio>
 
 #include "build_settings.hpp"
+#include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
 #include "platform/services.hpp"
 #include "selection/picks.hpp"
 #include "share/kind_names.hpp"
-#include "share/share_depths.hpp"
 
 namespace tv {
 
 namespace {
-
-// Buttons of the template act only while the left list is not being dragged.
-bool dragStill() {
-  return global.speed < 5;
-}
 
 void closeMenuAndDimming(Runtime& runtime) {
   closeMenu(runtime);
@@ -65,7 +60,7 @@ void closeMenu(Runtime& runtime) {
 }
 
 void objTwitteButton::onTap() {
-  if (!noAnimationOrPopup() || !dragStill()) return;
+  if (!noAnimationOrPopup() || !templateDragStill()) return;
   openWebPage(settings::kProfileUrl);
 }
 
@@ -75,7 +70,7 @@ void objMenuButton1::onCreate() {
 }
 
 void objMenuButton1::onTap() {
-  if (!dragStill()) return;
+  if (!templateDragStill()) return;
   Runtime& r = runtime();
   switch (buttontype) {
     case kMenuProfilePage:
@@ -105,7 +100,7 @@ void objBackButtonMenu::onCreate() {
 }
 
 void objBackButtonMenu::onTap() {
-  if (dragStill()) closeMenuAndDimming(runtime());
+  if (templateDragStill()) closeMenuAndDimming(runtime());
 }
 
 }  // namespace tv

@@ -46,12 +46,18 @@ std::vector<Placement> displayObjects() {
 void addToolScreens(Runtime& runtime, const Screen& mainScreen) {
   runtime.addScreen(liveScreen(
       "readouts", mainScreen,
-      {at(kinds::objFPS, 384, 40), at(kinds::objDrawcape, 0, 0), at(kinds::objBoxSizer, 0, 0),
+      {at(kinds::objFPS, 680, 960), at(kinds::objDrawcape, 0, 0), at(kinds::objBoxSizer, 0, 0),
        at(kinds::objBG2CoverTest, 0, 0), at(kinds::objNextRoom, 0, 0)}));
   runtime.addScreen(
       toolScreen("draw-tests", {at(kinds::object35, 48, 120), at(kinds::objTextureTest, 200, 120),
                                 at(kinds::object6, 384, 700), at(kinds::testglobal, 0, 0),
                                 at(kinds::objScreenCap, 0, 0), at(kinds::objNextRoom, 0, 0)}));
+  {
+    auto objects = displayObjects();
+    objects.push_back(at(kinds::objGLOBALSHTMLTest, 384, 900));
+    objects.push_back(at(kinds::objNextRoom, 0, 0));
+    runtime.addScreen(toolScreen("table-test", std::move(objects)));
+  }
   // The older composition: the face circle at the top-left, so that its
   // pixels stand where the captured images' pixels do; the runner 48 right
   // and 35 down, where the probes' row and column cross every disc.
@@ -78,6 +84,14 @@ void addToolScreens(Runtime& runtime, const Screen& mainScreen) {
     objects.push_back(at(kinds::objNextRoom, 0, 0));
     runtime.addScreen(toolScreen("palette-html", std::move(objects)));
   }
+  // The viewers draw where the composer would; the first ends the chain of
+  // the next-screen key, as its Right key steps the right character.
+  runtime.addScreen(
+      toolScreen("viewer", {at(kinds::objFResult, 128, 256), at(kinds::object2, 0, 0),
+                            at(kinds::object8, 0, 0), at(kinds::objAuraControler, 0, 0)}));
+  runtime.addScreen(
+      toolScreen("viewer-new", {at(kinds::objFResult_new, 128, 256), at(kinds::EngineGlow, 0, 0)}));
+  runtime.addScreen(liveScreen("picture-bot", mainScreen, {at(kinds::objSaveBot, 0, 0)}));
 }
 
 }  // namespace tv

@@ -1,5 +1,6 @@
 // Art of the fusion core's screen objects: the pointer, the dimming layer, the
-// measuring bars, the notice pictures and the large logo.
+// measuring bars, the notice pictures and the large logo (also in the size of
+// the start-up screen).
 #include <cairo.h>
 
 #include <cmath>
@@ -192,6 +193,10 @@ TV_ART_JOB(coreArt) {
   ArtImage logo("sprLogo", 1, 360, 130, 0, 0);
   drawLogo(logo.frame(0), 130);
   ok = logo.write(artDir) && ok;
+  // The same logo, larger, for the start-up screen; origin at its centre.
+  ArtImage startLogo("sprStartUpLogo", 1, 610, 220, 305, 110);
+  drawLogo(startLogo.frame(0), 220);
+  ok = startLogo.write(artDir) && ok;
   return ok;
 }
 

@@ -11,6 +11,7 @@
 #include "core/roster.hpp"
 #include "scene/kind_names.hpp"
 #include "selection/kind_names.hpp"
+#include "share/kind_names.hpp"
 #include "support/headless_run.hpp"
 
 namespace tv::testing {
@@ -222,13 +223,14 @@ TEST(StartupRun, DeveloperKeys) {
     EXPECT_EQ(newest->at("y").get<double>(), composer->at("y").get<double>() + offset) << kind;
   }
 
-  // Z restarts the program from its first screen: everything is built again.
+  // Z restarts the program from its first screen, the start-up screen, with
+  // nothing of the main screen left.
   const auto z10 = run.dump("z10.json");
   ASSERT_TRUE(z10);
-  EXPECT_EQ(globalsOf(*z10).at("global.count4ad"), 1001);
-  EXPECT_EQ(countObjects(*z10, kinds::objGLOBALS), 1);
-  EXPECT_EQ(countObjects(*z10, kinds::objBG2), 1);
-  EXPECT_FALSE(objectIn(*z10, kinds::objBG2).at("visible").get<bool>());
+  EXPECT_EQ(z10->at("screen"), "startup");
+  EXPECT_EQ(countObjects(*z10, kinds::objGLOBALS), 0);
+  EXPECT_EQ(countObjects(*z10, kinds::objBG2), 0);
+  EXPECT_EQ(countObjects(*z10, kinds::objStartUpAd), 1);
 }
 
 TEST(StartupRun, ListRowsAndLetterButtonsSleepFromFrameFive) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/desktop_services.hpp"
+#include "platform/log.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tv {
@@ -148,6 +149,19 @@ TEST_F(Services, EveryCallIsRecordedWithItsFrame) {
   EXPECT_EQ(calls("share"), (std::vector<std::string>{"shareFile", "storagePermission"}));
   clearServiceEvents();
   EXPECT_TRUE(serviceEvents().empty());
+}
+
+TEST_F(Services, EveryCallIsALineOfTheDiagnosticLog) {
+  test::TempFolder dir;
+  openLogFile(dir.file("log.txt"));
+  adsInit("unit-a");
+  adsLoadInterstitial();
+  adsShowInterstitial();
+  bannerMove(0, 448, 0);
+  openLogFile("");
+  EXPECT_EQ(dir.read("log.txt"),
+            "[ads] init unit-a\n[ads] loadInterstitial\n[ads] showInterstitial shown\n"
+            "[banner] move 0 448 0\n");
 }
 
 TEST_F(Services, BaseFoldersAreTheWorkingFolder) {

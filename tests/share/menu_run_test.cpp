@@ -29,8 +29,10 @@ TEST(MenuRun, CompanionButtonOpensThePageOfTheShownPairAndClosesTheMenu) {
   EXPECT_EQ(countObjects(*after, "objBackButtonMenu"), 0);
   EXPECT_EQ(countObjects(*after, "objOverlay"), 0);
   EXPECT_EQ(countObjects(*after, "objSendErrorTxt"), 0);
-  // The link button's caption stays with it.
-  EXPECT_EQ(countObjects(*after, "objMenuBarText"), countObjects(*after, "objTwitteButton"));
+  // The link and save buttons' captions stay with them.
+  EXPECT_EQ(countObjects(*after, "objTwitteButton"), 1);
+  EXPECT_EQ(countObjects(*after, "objNewSaveButton"), 1);
+  EXPECT_EQ(countObjects(*after, "objMenuBarText"), 2);
   int opened = 0;
   for (const json& e : after->at("events")) {
     if (e.at("service") != "web") continue;

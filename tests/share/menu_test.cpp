@@ -80,7 +80,7 @@ std::ostream& operator<<(std::ostream& os, const PageCase& c) {
 class MenuPage : public MenuTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(MenuPage, OpensItsPageAndLeavesNothingOfTheMenu) {
-  const int outside = captions() - 3;  // the link button's caption
+  const int outside = captions() - 3;  // the link and save buttons' captions
   m.tap(entry(GetParam().kind));
   const auto web = eventsOf("web");
   ASSERT_EQ(web.size(), 1u);
@@ -90,7 +90,7 @@ TEST_P(MenuPage, OpensItsPageAndLeavesNothingOfTheMenu) {
   EXPECT_EQ(count(kinds::objOverlay), 0);
   EXPECT_EQ(count(kinds::objSendErrorTxt), 0);
   EXPECT_EQ(captions(), outside);
-  EXPECT_GE(outside, 1);
+  EXPECT_EQ(outside, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MenuPage,
@@ -124,7 +124,7 @@ TEST_F(MenuTest, BackAndTheBackButtonCloseTheMenu) {
     EXPECT_EQ(fresh.count(kinds::objBackButtonMenu), 0);
     EXPECT_EQ(fresh.count(kinds::objOverlay), 0);
     EXPECT_EQ(fresh.count(kinds::objQuitTXT), 0);
-    EXPECT_EQ(fresh.captions(), 1);  // the link button's
+    EXPECT_EQ(fresh.captions(), 2);  // the link and save buttons'
     EXPECT_TRUE(eventsOf("web").empty());
   }
 }

@@ -26,9 +26,8 @@ std::string screenOf(const HeadlessRun& run, const std::string& dump) {
 TEST(ToolScreens, ListedAndChainedByTheNextScreenKey) {
   const auto list = runHeadless({}, {"--list-screens"});
   ASSERT_EQ(list.status, 0);
-  std::string previous;
   for (std::string_view name : screenChain()) {
-    if (name == "table-test" || name == "viewer") continue;  // not on this branch yet
+    if (name == "main") continue;
     EXPECT_NE(list.output.find(std::string(name) + "\n"), std::string::npos) << name;
   }
   // Right walks main -> readouts -> draw-tests -> ...; each press one screen.
@@ -39,14 +38,12 @@ TEST(ToolScreens, ListedAndChainedByTheNextScreenKey) {
   EXPECT_EQ(screenOf(run, "b.json"), "draw-tests");
 }
 
-TEST(ToolScreens, TheKeyDoesNothingAtTheEndOfTheChain) {
-  const std::string last(screenChain().back());
-  const auto run =
-      runHeadless({"1 key right", "3 dump a.json"}, {"--frames", "4", "--screen", "palette-html"});
+TEST(ToolScreens, TheChainEndsOnTheViewerWhereTheKeyStaysOnTheScreen) {
+  const auto run = runHeadless({"1 key right", "3 dump a.json", "4 key right", "6 dump b.json"},
+                               {"--frames", "7", "--screen", "palette-html"});
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::string after = screenOf(run, "a.json");
-  // Either the chain's last screen, or (while it is missing) no change at all.
-  EXPECT_TRUE(after == last || after == "palette-html") << after;
+  EXPECT_EQ(screenOf(run, "a.json"), std::string(screenChain().back()));
+  EXPECT_EQ(screenOf(run, "b.json"), std::string(screenChain().back()));
 }
 
 TEST(Readouts, AuraTunerStopsAtItsBoundsHoweverLongAKeyIsHeld) {
