@@ -239,10 +239,10 @@ void measureBox() {
 
 void startReveal(const Object& c) {
   Runtime& r = rt();
-  r.create(kinds::objZervSpin, 256, 256);
-  r.create(kinds::objZervGlow, c.x + 256, c.y + 256);
-  r.create(kinds::objBlueCharCover, c.x, c.y);
-  r.create(kinds::objBlueChar, c.x, c.y);
+  r.createIfRegistered(kinds::objZervSpin, 256, 256);
+  r.createIfRegistered(kinds::objZervGlow, c.x + 256, c.y + 256);
+  r.createIfRegistered(kinds::objBlueCharCover, c.x, c.y);
+  r.createIfRegistered(kinds::objBlueChar, c.x, c.y);
   for (std::string_view kind : {kinds::objBlueChar, kinds::objBlueCharCover}) {
     r.each(kind, [&](Object& o) {
       o.x = c.x;

@@ -51,6 +51,7 @@ void replaceSceneBasic(Runtime& runtime, std::string_view background) {
   runtime.destroyAll(kinds::objBGText);
   runtime.destroyAll(kinds::objBGText2);
   Object* scene = runtime.create(kinds::objBG2, 0, 0);
+  if (scene == nullptr) return;
   scene->visible = true;
   if (Graphics::available()) scene->sprite = gfx().art(background);
 }
@@ -107,9 +108,10 @@ void objGLOBALS::onCreate() {
   runtime.create(kinds::objFinalSprite, 0, 0);
   change_vornel(*this, vorn1, vorn2);
 
-  Object* scene = runtime.create(kinds::objBG2, 0, 0);
-  scene->image_index = 0;
-  scene->visible = false;
+  if (Object* scene = runtime.create(kinds::objBG2, 0, 0)) {
+    scene->image_index = 0;
+    scene->visible = false;
+  }
 
   alarm[1] = 5;
 }
@@ -145,7 +147,7 @@ void objGLOBALS::onKey(Key key) {
     const Object* composer = runtime.first(kinds::objFinalSprite);
     const double px = composer != nullptr ? composer->x : 0;
     const double py = composer != nullptr ? composer->y : 0;
-    for (std::string_view kind : kRevealKinds) runtime.create(kind, px, py);
+    for (std::string_view kind : kRevealKinds) runtime.createIfRegistered(kind, px, py);
     return;
   }
   if (key == Key::Back) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
@@ -52,10 +53,26 @@ bool Runtime::isRegistered(std::string_view name) const {
   return factories_.find(name) != factories_.end();
 }
 
+namespace {
+Runtime::UnregisteredKindHook& unregisteredKindHook() {
+  static Runtime::UnregisteredKindHook hook;
+  return hook;
+}
+}  // namespace
+
+Runtime::UnregisteredKindHook Runtime::setUnregisteredKindHook(UnregisteredKindHook hook) {
+  return std::exchange(unregisteredKindHook(), std::move(hook));
+}
+
 Object* Runtime::create(std::string_view kind, double px, double py) {
   std::unique_ptr<Object> made;
   if (auto it = factories_.find(kind); it != factories_.end() && it->second) made = it->second();
-  if (!made) made = std::make_unique<Object>();
+  if (!made) {
+    std::fprintf(stderr, "error: object kind %.*s is not registered; nothing created\n",
+                 static_cast<int>(kind.size()), kind.data());
+    if (const UnregisteredKindHook& hook = unregisteredKindHook()) hook(kind);
+    return nullptr;
+  }
   Object* o = made.get();
   o->kind_ = std::string(kind);
   o->id_ = nextId_++;
@@ -201,7 +218,7 @@ void Runtime::placeScreen(std::size_t index) {
   busy_++;
   for (const Placement& p : placements) {
     Object* o = create(p.kind, p.x, p.y);
-    if (p.setup && !o->removed_) p.setup(*o);
+    if (o != nullptr && p.setup && !o->removed_) p.setup(*o);
   }
   busy_--;
 }

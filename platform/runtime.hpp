@@ -207,7 +207,8 @@ class Runtime {
   // The runtime objects and scripts use; set by the constructor.
   static Runtime& current();
 
-  // Kinds. An unregistered kind name creates a plain Object (no handlers).
+  // Kinds. Creating or placing a kind that is not registered is an error: it
+  // creates nothing (null), writes a diagnostic line and calls the hook.
   using Factory = std::function<std::unique_ptr<Object>()>;
   void registerKind(std::string_view name, Factory factory);
   template <class T>
@@ -215,16 +216,26 @@ class Runtime {
     registerKind(name, [] { return std::make_unique<T>(); });
   }
   bool isRegistered(std::string_view name) const;
+  // Called with the kind on every attempt to create an unregistered kind, in
+  // every runtime (tests fail on it); returns the hook it replaces.
+  using UnregisteredKindHook = std::function<void(std::string_view kind)>;
+  static UnregisteredKindHook setUnregisteredKindHook(UnregisteredKindHook hook);
   // The pointer kind: taps reach what its oldest awake object overlaps. The
   // program names it; with none set, nothing is tapped.
   void setPointerKind(std::string_view kind) { pointerKind_ = std::string(kind); }
   const std::string& pointerKind() const { return pointerKind_; }
 
-  // Creates an object; its create step runs before this returns.
+  // Creates an object; its create step runs before this returns. Null when the
+  // kind is not registered.
   Object* create(std::string_view kind, double x, double y);
   template <class T>
   T* create(std::string_view kind, double px, double py) {
     return dynamic_cast<T*>(create(kind, px, py));
+  }
+  // For kinds built later than their creators: creates only a registered kind,
+  // else returns null with no diagnostic.
+  Object* createIfRegistered(std::string_view kind, double px, double py) {
+    return isRegistered(kind) ? create(kind, px, py) : nullptr;
   }
 
   // Addressing. Objects in creation order; removed objects are never returned.

@@ -368,6 +368,7 @@ void objBG2::layout() {
     for (const ScenePart& p : row->parts) {
       if (p.kind.empty()) break;
       Object* o = r.create(p.kind, p.atBackground ? x : p.x, p.atBackground ? y : p.y);
+      if (o == nullptr) continue;
       if (p.image) o->sprite = coreArt(p.image);
       setScale(*o, p.xscale, p.yscale);
       switch (p.depthRule) {
@@ -457,6 +458,7 @@ Object* replaceBackgroundScene(Runtime& r, std::string_view background, bool sho
   r.destroyAll(kinds::objBGText);
   r.destroyAll(kinds::objBGText2);
   Object* scene = r.create(kinds::objBG2, 0, 0);
+  if (scene == nullptr) return nullptr;
   scene->visible = shown;
   if (!background.empty()) scene->sprite = coreArt(background);
   return scene;

@@ -103,7 +103,8 @@ void makeBattleTexts(Runtime& runtime);
 // Replaces the background scene: removes what every scene holds in target and
 // target2, every objBG2 and both battle texts, and makes a new objBG2, shown or
 // hidden, with `background` as its image (empty keeps the kind's own image).
-// The new scene lays itself out one frame later.
+// The new scene lays itself out one frame later; null when objBG2 is not
+// registered.
 Object* replaceBackgroundScene(Runtime& runtime, std::string_view background, bool shown);
 
 // Names of the sixteen history-slot effect kinds, in slot order 0, 2, 3, 4.

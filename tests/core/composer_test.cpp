@@ -17,6 +17,7 @@
 #include "platform/runtime.hpp"
 #include "scene/kind_names.hpp"
 #include "support/graphics_probe.hpp"
+#include "support/unregistered_kinds.hpp"
 
 // [SECTION] Fixture art
 // [SECTION] Layered drawing
@@ -27,6 +28,7 @@ namespace {
 
 using test::colourNear;
 
+constexpr std::string_view kViewer = "objViewer";
 constexpr int kFrames = 136;  // one frame per roster row
 constexpr int kFrameSize = 16;
 constexpr int kLeft = 4;   // frame 3, not bald, no extras
@@ -95,6 +97,7 @@ class ComposerTest : public ::testing::Test {
   void SetUp() override {
     global = Globals{};
     registerComposerKinds(runtime);
+    testing::registerPlainKinds(runtime, {kViewer, kinds::objOverlay});
     runtime.addScreen(Screen{"test", 768, 1280, kBlack, {}});
     runtime.startScreen("test");
     // Measuring bars one unit thick that cross the whole room from their origin.
@@ -119,7 +122,7 @@ class ComposerTest : public ::testing::Test {
   }
   // A composing object of its own, as a test viewer has.
   Object& viewer() {
-    if (!runner) runner = runtime.create("objViewer", kRestX, kRestY);
+    if (!runner) runner = runtime.create(kViewer, kRestX, kRestY);
     return *runner;
   }
   CompositionState plainState() {
@@ -357,12 +360,23 @@ TEST_F(ComposerTest, BackgroundColourBecomesTransparent) {
 
 TEST_F(ComposerTest, RowsOutsideTheArtDrawNothing) {
   art["sprFrontLeftovers"] = fixtureArt("frontAll", {{kFrames - 1, 0, 0, 4, 4, kWhite}});
-  CompositionState s = plainState();
-  setPair(kLeft, kFrames + 1, 0);  // beyond the roster and the image's frames
-  scrDrawResult(viewer(), s);
-  setPair(kLeft, 0, 0);  // row 0
-  scrDrawResult(viewer(), s);
-  EXPECT_FALSE(s.new_sprite0->opaqueAt(0, static_cast<int>(kRestX), static_cast<int>(kRestY)));
+  const struct {
+    int right;
+    bool drawn;
+  } cases[] = {
+      {kFrames, true},       // the last row, the image's last frame
+      {kFrames + 1, false},  // beyond the roster and the image's frames
+      {0, false},            // row 0
+  };
+  for (const auto& c : cases) {
+    CompositionState s = plainState();
+    setPair(kLeft, c.right, 0);
+    scrDrawResult(viewer(), s);
+    ASSERT_TRUE(s.new_sprite0) << c.right;
+    EXPECT_EQ(s.new_sprite0->opaqueAt(0, static_cast<int>(kRestX), static_cast<int>(kRestY)),
+              c.drawn)
+        << "right row " << c.right;
+  }
 }
 
 // [SECTION] The composer object -----------------------------------------------
@@ -451,6 +465,8 @@ TEST_F(ComposerObjectTest, BackHairProxyByLevel) {
 }
 
 TEST_F(ComposerObjectTest, RevealAtLevelZeroOnly) {
+  testing::registerPlainKinds(runtime, {kinds::objZervSpin, kinds::objZervGlow, kinds::objBlueChar,
+                                      kinds::objBlueCharCover});
   composer();
   rebuild(0);
   const Object* spin = runtime.first(kinds::objZervSpin);
@@ -470,7 +486,17 @@ TEST_F(ComposerObjectTest, RevealAtLevelZeroOnly) {
   EXPECT_EQ(runtime.count(kinds::objBlueChar), 1);
 }
 
+TEST_F(ComposerObjectTest, NoRevealWhileItsKindsAreUnregistered) {
+  testing::RecordUnregisteredKinds unregistered;
+  composer();
+  rebuild(0);
+  EXPECT_EQ(runtime.count(kinds::objFinalSprite), 1);
+  EXPECT_EQ(runtime.all().size(), 10u) << "the composer, five proxies and four bars";
+  EXPECT_TRUE(unregistered.kinds().empty());
+}
+
 TEST_F(ComposerObjectTest, SilhouettesTakeTheNewPictureAndKeepTheOld) {
+  testing::registerPlainKinds(runtime, {kinds::objYellowChar});
   composer();
   Object* yellow = runtime.create(kinds::objYellowChar, 0, 500);
   yellow->visible = false;

@@ -13,6 +13,7 @@
 #include "core/roster.hpp"
 #include "scene/kind_names.hpp"
 #include "selection/kind_names.hpp"
+#include "support/unregistered_kinds.hpp"
 
 // [SECTION] Pair status
 // [SECTION] Fused name
@@ -143,6 +144,10 @@ class ChangeVornelTest : public ::testing::Test {
     for (std::string_view kind : {kinds::objFinalSprite, kinds::objPUButton2, kinds::objStar}) {
       runtime.registerKind<Recorder>(kind);
     }
+    testing::registerPlainKinds(
+        runtime, {kinds::objMakeIcon1, kinds::objIconL, kinds::objIconR, kinds::objBadSprite,
+                  kinds::objAuraImg, kinds::objZVLightning, kinds::objZerv3Lightning,
+                  kinds::objZerv2Thunder, kinds::objZerv3Thunder});
     runtime.addScreen(Screen{"test", 768, 1280, {}, {{kinds::objGLOBALS, 40, 50, {}}}});
     runtime.startScreen("test");
     for (std::string_view kind : {kinds::objFinalSprite, kinds::objPUButton2, kinds::objStar}) {

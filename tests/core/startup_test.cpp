@@ -15,6 +15,7 @@
 #include "platform/services.hpp"
 #include "scene/kind_names.hpp"
 #include "selection/kind_names.hpp"
+#include "support/unregistered_kinds.hpp"
 
 // [SECTION] Start-up and the first pair
 // [SECTION] Quit prompt
@@ -42,6 +43,9 @@ class StartupTest : public ::testing::Test {
     runtime.registerKind<objQuitTXT>(kinds::objQuitTXT);
     runtime.registerKind<objOverlay>(kinds::objOverlay);
     runtime.registerKind<ComposerDouble>(kinds::objFinalSprite);
+    testing::registerPlainKinds(
+        runtime, {kinds::objBG2, kinds::objBGText, kinds::objBGText2, kinds::objMakeIcon1,
+                  kinds::objScrollBar, kinds::objScrollBarR, kinds::objABCButton});
     Screen screen;
     screen.name = "main";
     screen.placements = {{kinds::objGLOBALS, 30, 40, {}}};
@@ -265,6 +269,8 @@ TEST_F(StartupTest, BackgroundKeyWithoutTheSceneSubsystemReplacesScenesAndTexts)
 }
 
 TEST_F(StartupTest, SpaceMakesTheRevealAtTheComposersPlace) {
+  testing::registerPlainKinds(runtime, {kinds::objZervSpin, kinds::objZervGlow, kinds::objBlueChar,
+                                      kinds::objBlueCharCover});
   Object* composer = runtime.first(kinds::objFinalSprite);
   ASSERT_NE(composer, nullptr);
   composer->x = 128;
@@ -279,7 +285,16 @@ TEST_F(StartupTest, SpaceMakesTheRevealAtTheComposersPlace) {
   }
 }
 
+TEST_F(StartupTest, SpaceMakesNoRevealWhileItsKindsAreUnregistered) {
+  testing::RecordUnregisteredKinds unregistered;
+  const std::size_t objects = runtime.all().size();
+  key(Key::Space);
+  EXPECT_EQ(runtime.all().size(), objects);
+  EXPECT_TRUE(unregistered.kinds().empty());
+}
+
 TEST_F(StartupTest, RestartBuildsEverythingAgain) {
+  testing::registerPlainKinds(runtime, {kinds::objZervSpin});
   key(Key::Space);
   globals->vorn1 = 5;
   globals->vorn2 = 6;

@@ -5,6 +5,7 @@
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
 #include "support/graphics_probe.hpp"
+#include "support/unregistered_kinds.hpp"
 
 namespace tv::test {
 namespace {
@@ -26,6 +27,7 @@ struct DrawTest : ::testing::Test {
     red = solidImage(10, 10, kRed);
     blue = solidImage(10, 10, kBlue);
     rt.registerKind<Painter>("painter");
+    testing::registerPlainKinds(rt, {"square"});
   }
   Object* square(const ImageRef& image, double x, double y, int depth) {
     Object* o = rt.create("square", x, y);

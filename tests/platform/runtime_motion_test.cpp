@@ -6,12 +6,14 @@
 
 #include "platform/runtime.hpp"
 #include "runtime_fixture.hpp"
+#include "support/unregistered_kinds.hpp"
 
 namespace tv::test {
 namespace {
 
 TEST(RuntimeMotion, MovesFirstThenAppliesFriction) {
   Runtime rt;
+  testing::registerPlainKinds(rt, {"mover"});
   Object* o = rt.create("mover", 0, 0);
   o->hspeed = 10;
   o->friction = 3;
@@ -27,6 +29,7 @@ TEST(RuntimeMotion, MovesFirstThenAppliesFriction) {
 
 TEST(RuntimeMotion, FrictionSlowsAlongTheDirectionOfMotion) {
   Runtime rt;
+  testing::registerPlainKinds(rt, {"mover"});
   Object* o = rt.create("mover", 0, 0);
   o->setMotion(45, 10);
   o->friction = 4;
@@ -89,6 +92,7 @@ TEST(RuntimeMotion, HalfTheGapPerFrameClosesOnTheTarget) {
 
 TEST(RuntimeMotion, ContactMotionStopsBeforeASolidAndHonoursItsBound) {
   Runtime rt;
+  testing::registerPlainKinds(rt, {"wall", "probe"});
   Object* wall = rt.create("wall", 100, 0);
   wall->sprite = boxImage(10, 50);
   wall->solid = true;
@@ -115,6 +119,7 @@ TEST(RuntimeMotion, ContactMotionStopsBeforeASolidAndHonoursItsBound) {
 
 TEST(RuntimeCollision, MaskByOpaquePixelsOrByImageBox) {
   Runtime rt;
+  testing::registerPlainKinds(rt, {"ring", "dot", "bare"});
   // A ring: opaque only at the border of a 20 x 20 image.
   auto ring = std::make_shared<RuleImage>(
       20, 20, 1, [](int x, int y) { return x == 0 || y == 0 || x == 19 || y == 19; });

@@ -1,9 +1,10 @@
-// Screens: placement order and creation code, next screen, restart, end, and
-// objects that outlive a change of screen.
+// Screens: placement order and creation code, next screen, restart, end,
+// objects that outlive a change of screen, and kinds that are not registered.
 #include <gtest/gtest.h>
 
 #include "platform/runtime.hpp"
 #include "runtime_fixture.hpp"
+#include "support/unregistered_kinds.hpp"
 
 namespace tv::test {
 namespace {
@@ -121,14 +122,35 @@ TEST_F(ScreensTest, EndProgramAndUnknownScreens) {
   EXPECT_TRUE(p.rt.ended());
 }
 
-TEST_F(ScreensTest, UnregisteredKindsArePlainObjects) {
-  Object* o = p.rt.create("objNotYetBuilt", 5, 6);
-  EXPECT_EQ(o->kind(), "objNotYetBuilt");
-  EXPECT_FALSE(p.rt.isRegistered("objNotYetBuilt"));
-  p.rt.notify("objNotYetBuilt", 0);
-  p.rt.runFrameLogic();
-  p.rt.destroyAll("objNotYetBuilt");
+TEST_F(ScreensTest, UnregisteredKindsCreateNothing) {
+  testing::RecordUnregisteredKinds unregistered;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(p.rt.create("objNotYetBuilt", 5, 6), nullptr);
+  EXPECT_EQ(p.rt.create<Probe>("objNotYetBuilt", 5, 6), nullptr);
+  const std::string diagnostics = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(p.rt.all().empty());
   EXPECT_FALSE(p.rt.exists("objNotYetBuilt"));
+  EXPECT_EQ(unregistered.kinds(), (Log{"objNotYetBuilt", "objNotYetBuilt"}));
+  EXPECT_NE(diagnostics.find("objNotYetBuilt " + std::string(testing::kUnregisteredKindLine)),
+            std::string::npos)
+      << diagnostics;
+}
+
+TEST_F(ScreensTest, PlacementsOfUnregisteredKindsCreateNothingAndRunNoSetup) {
+  testing::RecordUnregisteredKinds unregistered;
+  bool setupRan = false;
+  p.rt.addScreen(Screen{"third",
+                        768,
+                        1280,
+                        kBlack,
+                        {{"probeA", 0, 0, {}},
+                         {"objNotYetBuilt", 1, 1, [&](Object&) { setupRan = true; }},
+                         {"probeB", 2, 2, {}}}});
+  p.rt.startScreen("third");
+  EXPECT_EQ(p.take(), (Log{"probeA:create", "probeB:create"}));
+  EXPECT_FALSE(setupRan);
+  EXPECT_EQ(p.rt.all().size(), 2u);
+  EXPECT_EQ(unregistered.kinds(), (Log{"objNotYetBuilt"}));
 }
 
 }  // namespace

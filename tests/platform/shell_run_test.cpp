@@ -11,6 +11,7 @@
 #include "core/kind_names.hpp"
 #include "platform/kind_names.hpp"
 #include "support/temp_folder.hpp"
+#include "support/unregistered_kinds.hpp"
 
 namespace tv::test {
 namespace {
@@ -33,6 +34,7 @@ ProgramRun runProgram(const TempFolder& dir, const std::vector<std::string>& scr
   const int raw = std::system(cmd.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   r.output = dir.read("out.txt");
+  EXPECT_EQ(r.output.find(testing::kUnregisteredKindLine), std::string::npos) << r.output;
   return r;
 }
 

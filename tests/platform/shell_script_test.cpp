@@ -6,6 +6,7 @@
 #include "platform/script.hpp"
 #include "platform/shell.hpp"
 #include "runtime_fixture.hpp"
+#include "support/unregistered_kinds.hpp"
 
 namespace tv::test {
 namespace {
@@ -101,6 +102,7 @@ struct Fields : Object {
 TEST(ShellDump, HoldsFrameScreenGlobalsObjectsAndEvents) {
   Runtime rt;
   rt.registerKind<Fields>(kFieldsKind);
+  testing::registerPlainKinds(rt, {"plain"});
   rt.addScreen(Screen{"main", 768, 1280, kBlack, {{kFieldsKind, 10, 20, {}}}});
   rt.startFirstScreen();
   rt.addGlobalsWriter([](FieldWriter& w) {

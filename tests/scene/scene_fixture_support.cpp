@@ -4,10 +4,14 @@
 #include "scene/kind_names.hpp"
 #include "scene/kinds.hpp"
 #include "scene/scene_fixture.hpp"
+#include "share/save_objects.hpp"
+#include "support/unregistered_kinds.hpp"
 
 namespace tv::testing {
 
 namespace {
+constexpr std::string_view kKeyAction = "objKeyAction";
+
 // Runs the fixture's key action when a key reaches it.
 class KeyAction : public Object {
  public:
@@ -21,7 +25,9 @@ class KeyAction : public Object {
 SceneFixture::SceneFixture(bool placeScreenObjects) {
   gfx();  // headless graphics for the art
   registerSceneKinds(runtime_);
-  runtime_.registerKind<KeyAction>("objKeyAction");
+  runtime_.registerKind<KeyAction>(kKeyAction);
+  runtime_.registerKind<objLogoS>(kinds::objLogoS);
+  registerPlainKinds(runtime_, {kinds::objFinalSprite});  // the picture, composed by hand
   Screen screen;
   screen.name = "scene";
   screen.width = 768;
@@ -29,10 +35,7 @@ SceneFixture::SceneFixture(bool placeScreenObjects) {
   if (placeScreenObjects) {
     screen.placements = {{kinds::objFinalSprite0, 0, 0, {}},
                          {kinds::objFinalSprite2, 0, 0, {}},
-                         {kinds::objLogoS, 536, 820, [](Object& o) {
-                            o.sprite = gfx().art("sprLogoS");
-                            o.visible = false;
-                          }}};
+                         {kinds::objLogoS, 536, 820, {}}};
   }
   runtime_.addScreen(screen);
   runtime_.startScreen("scene");
@@ -40,7 +43,7 @@ SceneFixture::SceneFixture(bool placeScreenObjects) {
   global.vornarg2 = kRightRow;
   for (int i = 0; i < 3; ++i) global.vrn.set(kRightRow, 6 + i, kHair[i]);
   for (int i = 0; i < 4; ++i) global.cape.set(kRightRow, i, kBody[i]);
-  runtime_.create<KeyAction>("objKeyAction", 0, 0)->action = &keyAction_;
+  runtime_.create<KeyAction>(kKeyAction, 0, 0)->action = &keyAction_;
   if (placeScreenObjects) {
     picture_ = runtime_.create(kinds::objFinalSprite, 128, 256);
     picture_->sprite = blankImage(768, 1280);

@@ -15,6 +15,7 @@
 #include "scene/kind_names.hpp"
 #include "scene/scene_fixture.hpp"
 #include "support/temp_folder.hpp"
+#include "support/unregistered_kinds.hpp"
 
 namespace tv::testing {
 namespace {
@@ -206,6 +207,7 @@ TEST_F(SceneLayoutTest, ReplacingTheSceneRemovesTextsAndTouchesNothingAStaleHand
   objBG2& plain = showScene("sprPellorBack01");
   runtime_.runFrame();
   plain.target = cover;
+  registerPlainKinds(runtime_, {"objBystander"});
   Object* bystander = runtime_.create("objBystander", 0, 0);
   showScene("sprPellorBack01");
   EXPECT_EQ(runtime_.find(bystander->id()), bystander);

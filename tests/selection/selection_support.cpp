@@ -15,6 +15,7 @@
 #include "selection/kind_names.hpp"
 #include "selection/letters.hpp"
 #include "selection/picks.hpp"
+#include "support/unregistered_kinds.hpp"
 
 namespace tv::testing {
 
@@ -35,6 +36,9 @@ MainRun::MainRun(int left, int right, unsigned long long seed) {
   forceSeed(seed);
   runtime_ = std::make_unique<Runtime>();
   setupProgram(*runtime_);
+  // Flags by existence that tests raise by hand.
+  registerPlainKinds(*runtime_,
+                     {kinds::objDarkOverlay, kinds::objDarkOverlayQ, kinds::objBGSelect});
   runtime_->startScreen("main");
   if (left > 0 && right > 0) {
     applyPair(left, right);

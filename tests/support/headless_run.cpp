@@ -14,6 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/unregistered_kinds.hpp"
+
 extern char** environ;
 
 namespace tv::testing {
@@ -84,6 +86,9 @@ HeadlessRun runHeadless(const std::vector<std::string>& script,
   std::stringstream text;
   text << out.rdbuf();
   run.output = text.str();
+  if (run.output.find(kUnregisteredKindLine) != std::string::npos) {
+    ADD_FAILURE() << "the run created unregistered kinds:\n" << run.output;
+  }
   return run;
 }
 
