@@ -88,6 +88,7 @@ constexpr ScenePart part(const char* image, PartDepth rule, int depth, SceneHold
   p.depthRule = rule;
   p.depth = depth;
   p.hold = hold;
+  p.sizesTerms = true;
   return p;
 }
 
@@ -108,7 +109,7 @@ constexpr SceneCopy kNoCopy{};
 constexpr ScenePart kNoPart{};
 
 // background image, background place (x, y), scale and depth; the slot-0
-// copy; the slot-2 copy; what the row makes; battle texts.
+// copy; the slot-2 copy; what the row makes; flags.
 // clang-format off
 const SceneRow kRows[] = {
     {"sprZoomBack01", 0, 254, 1, 0,
@@ -143,7 +144,8 @@ const SceneRow kRows[] = {
     {"sprOrskBack01", 0, 304, 1, -150,
      copy0Hidden(false), kNoCopy,
      {part("sprOrskBackbit", PartDepth::Absolute, 200, SceneHold::Target2),
-      madeAt(kinds::objOrskZoomSprite, nullptr, 200, 454, 1, 1, SceneHold::Target)}},
+      madeAt(kinds::objOrskZoomSprite, nullptr, 200, 454, 1, 1, SceneHold::Target)},
+     kSceneNoSlotEffects},
     {"sprDrevoBack01", 0, 304, 1, 100,
      copy0At(350, 524, -0.75, 0.75, makeColour(217, 179, 255), 0.7), kNoCopy,
      {part("sprDrevoBackCover", PartDepth::Absolute, -200, SceneHold::Target2)}},
@@ -154,7 +156,8 @@ const SceneRow kRows[] = {
     {"sprBackQuorb", 0, 304, 1, 100,
      copy0Hidden(true), kNoCopy,
      {madeAt(kinds::objSplitChar, "sprFspriteHold", 150, 504, 1, 1, SceneHold::Target),
-      part("sprBackQuorbEffect", PartDepth::Absolute, -200, SceneHold::Target2)}},
+      part("sprBackQuorbEffect", PartDepth::Absolute, -200, SceneHold::Target2)},
+     kSceneNoSlotEffects},
     // The part's depth is the background's before the row changes it, plus 5.
     {"sprBackApe1", 0, 304, 1, -150,
      copy0By(T{.k = 283, .pw = 0.5, .h6 = -1, .h7 = -1}, T{.k = 598, .ph = 0.5, .h8 = -1},
@@ -164,9 +167,11 @@ const SceneRow kRows[] = {
      copy0By(T{.k = 700, .pw = 0.5, .h6 = -1, .h7 = -2},
              T{.k = 382, .ph = 0.5, .h6 = -1, .h8 = -2}, -1, 1),
      kNoCopy, {part("sprBackTMbit", PartDepth::BackgroundPlus, 5, SceneHold::Target)}},
-    {"sprBack3", 0, 304, 2, 100, copy0Moved(220, -100, true, 0.75), kNoCopy, {}, true},
+    {"sprBack3", 0, 304, 2, 100, copy0Moved(220, -100, true, 0.75), kNoCopy, {},
+     kSceneBattleTexts},
     {"sprBack2", 0, 304, 2.7, 100,
-     copy0Moved(92.5, 160, true, 0.75, makeColour(0, 190, 0), 0.4), kNoCopy, {}},
+     copy0Moved(92.5, 160, true, 0.75, makeColour(0, 190, 0), 0.4), kNoCopy, {},
+     kSceneMaskedCopy},
     {"sprBack4", 0, 304, 1.15, 100, copy0Moved(25, 220, true, 0.9), kNoCopy, {}},
     {"sprBack5", 0, 304, 3, 100, copy0Moved(25, 80, false, 1), kNoCopy, {}},
     {"sprBack8", 0, 374, 1.255, 100, copy0Moved(25, 30, true, 0.75), kNoCopy, {}},
@@ -386,7 +391,7 @@ void objBG2::layout() {
       }
       if (p.hold == SceneHold::Target) target = o->id();
       if (p.hold == SceneHold::Target2) target2 = o->id();
-      if (!sized && o->kind() == kinds::objBackPart1) {
+      if (!sized && p.sizesTerms) {
         pw = imageWidth(*o);
         ph = imageHeight(*o);
         sized = true;
@@ -422,12 +427,13 @@ void objBG2::layout() {
         if (c->depth) o.depth = c->depthValue;
       });
     }
-    if (row->battleTexts) makeBattleTexts(r);
+    if (row->has(kSceneBattleTexts)) makeBattleTexts(r);
   }
 
-  // 7. Effects of history slots above level 0.
-  const std::string_view bg = background();
-  if (bg != "sprBackQuorb" && bg != "sprOrskBack01") {
+  // 7. Effects of history slots above level 0, unless the image's row (shown
+  // or hidden) goes without.
+  const SceneRow* imageRow = findSceneRow(background());
+  if (!imageRow || !imageRow->has(kSceneNoSlotEffects)) {
     for (const SlotEffects& s : kSlots) {
       Object* copy = r.first(s.copy);
       if (!copy) continue;

@@ -51,6 +51,14 @@ struct ScenePart {
   PartDepth depthRule = PartDepth::Kind;
   int depth = 0;
   SceneHold hold = SceneHold::None;
+  bool sizesTerms = false;  // the first such part's image size is the terms' pw, ph
+};
+
+// What else a row's background asks for.
+enum SceneFlag : unsigned {
+  kSceneBattleTexts = 1u << 0,    // the two battle texts
+  kSceneNoSlotEffects = 1u << 1,  // no effects of history slots, shown or hidden
+  kSceneMaskedCopy = 1u << 2,     // the slot-0 copy draws only over drawn pixels
 };
 
 struct SceneRow {
@@ -59,7 +67,8 @@ struct SceneRow {
   int depth;  // depth of the background
   SceneCopy copy0, copy2;
   ScenePart parts[3];
-  bool battleTexts = false;
+  unsigned flags = 0;  // SceneFlag values
+  bool has(SceneFlag flag) const { return (flags & flag) != 0; }
 };
 
 // The rows the layout knows, one per background image.

@@ -43,10 +43,11 @@ bool reloadHolder(std::string_view holder, std::string_view name) {
 
 namespace {
 
-// Is the shown background sprBack2?
+// Does the scene's background (shown or hidden) mask the slot-0 copy?
 bool onMaskedBackground(const Runtime& r) {
   auto* bg = r.first<objBG2>(kinds::objBG2);
-  return bg && bg->background() == "sprBack2";
+  const SceneRow* row = bg ? findSceneRow(bg->background()) : nullptr;
+  return row && row->has(kSceneMaskedCopy);
 }
 
 // Frame 0 drawn only over pixels already drawn.

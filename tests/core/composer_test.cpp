@@ -466,7 +466,7 @@ TEST_F(ComposerObjectTest, BackHairProxyByLevel) {
 
 TEST_F(ComposerObjectTest, RevealAtLevelZeroOnly) {
   testing::registerPlainKinds(runtime, {kinds::objZervSpin, kinds::objZervGlow, kinds::objBlueChar,
-                                      kinds::objBlueCharCover});
+                                        kinds::objBlueCharCover});
   composer();
   rebuild(0);
   const Object* spin = runtime.first(kinds::objZervSpin);

@@ -1,4 +1,5 @@
-// The small shared objects: outlines, the name labels, the pointer object.
+// The small shared objects: outlines, the name labels, the dimming layer, the
+// pointer object.
 #include "core/screen_objects.hpp"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,23 @@ TEST_F(ScreenObjectsTest, FusedNameLabelMovesUnderThePopupFromItsNextStep) {
   runtime.destroyAll(kinds::objOverlay);
   runtime.runFrameLogic();
   EXPECT_EQ(label->depth, -9499);
+}
+
+TEST_F(ScreenObjectsTest, DimmingLayerCoversTheRoomAndGoesOnItsAlarm) {
+  auto* overlay = runtime.create<objOverlay>(kinds::objOverlay, 10, 10);
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->x, 0);
+  EXPECT_EQ(overlay->y, 0);
+  EXPECT_EQ(overlay->image_xscale, 50);
+  EXPECT_EQ(overlay->image_yscale, 50);
+  EXPECT_DOUBLE_EQ(overlay->image_alpha, 0.6);
+  EXPECT_LT(overlay->depth, -999);
+  EXPECT_GT(overlay->depth, -3000);
+  overlay->alarm[0] = 1;  // set between frames: counts as set in the next one
+  runtime.runFrameLogic();
+  EXPECT_TRUE(runtime.exists(kinds::objOverlay));
+  runtime.runFrameLogic();
+  EXPECT_FALSE(runtime.exists(kinds::objOverlay));
 }
 
 TEST_F(ScreenObjectsTest, PointerFollowsTheTouchAndHidesOnAndroid) {

@@ -220,23 +220,6 @@ TEST_F(StartupTest, BackWithADimmingLayerShowsNoPrompt) {
   EXPECT_FALSE(runtime.exists(kinds::objQuitTXT));
 }
 
-TEST_F(StartupTest, DimmingLayerCoversTheRoomAndGoesOnItsAlarm) {
-  auto* overlay = runtime.create<objOverlay>(kinds::objOverlay, 10, 10);
-  ASSERT_NE(overlay, nullptr);
-  EXPECT_EQ(overlay->x, 0);
-  EXPECT_EQ(overlay->y, 0);
-  EXPECT_EQ(overlay->image_xscale, 50);
-  EXPECT_EQ(overlay->image_yscale, 50);
-  EXPECT_DOUBLE_EQ(overlay->image_alpha, 0.6);
-  EXPECT_LT(overlay->depth, -999);
-  EXPECT_GT(overlay->depth, -3000);
-  overlay->alarm[0] = 1;  // set between frames: counts as set in the next one
-  runtime.runFrameLogic();
-  EXPECT_TRUE(runtime.exists(kinds::objOverlay));
-  runtime.runFrameLogic();
-  EXPECT_FALSE(runtime.exists(kinds::objOverlay));
-}
-
 // [SECTION] Developer keys ----------------------------------------------------
 
 TEST_F(StartupTest, BackgroundKeyTwiceLeavesOneShownScene) {
@@ -270,7 +253,7 @@ TEST_F(StartupTest, BackgroundKeyWithoutTheSceneSubsystemReplacesScenesAndTexts)
 
 TEST_F(StartupTest, SpaceMakesTheRevealAtTheComposersPlace) {
   testing::registerPlainKinds(runtime, {kinds::objZervSpin, kinds::objZervGlow, kinds::objBlueChar,
-                                      kinds::objBlueCharCover});
+                                        kinds::objBlueCharCover});
   Object* composer = runtime.first(kinds::objFinalSprite);
   ASSERT_NE(composer, nullptr);
   composer->x = 128;

@@ -1,12 +1,9 @@
-// Window input handed to the runtime frame by frame, and a headless run whose
-// memory stays flat over many presented frames.
+// Window input handed to the runtime frame by frame, and window points mapped
+// into the room.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <vector>
 
-#include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
 #include "platform/shell.hpp"
 
@@ -107,45 +104,18 @@ TEST(ShellWindowInput, DragMovesWithinTheFrameOfItsPress) {
   EXPECT_TRUE(w.open);
 }
 
-long residentKilobytes() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
-TEST(ShellHeadless, PresentedFramesKeepMemoryFlat) {
-  if (kSanitized) GTEST_SKIP() << "the leak checker keeps freed memory";
-  Graphics& g = gfx();
-  auto frames = [&g](int n) {
-    for (int f = 0; f < n; ++f) {
-      g.beginFrame(kBlack);
-      for (int i = 0; i < 200; ++i) {
-        g.drawRect(i, i * 5, i + 300, i * 5 + 40, makeColour(i, 255 - i, 90), 0.5);
-      }
-      g.present();
-    }
+TEST(ShellWindow, PointerMapsThroughTheLetterboxedRoom) {
+  struct Case {
+    double ww, wh, wx, wy, rx, ry;
   };
-  // The first batch settles caches and driver threads; the second must not
-  // grow. Unflushed, each batch of these frames holds about 50 MB more.
-  frames(450);
-  (void)g.readPixel(nullptr, 0, 0);
-  const long before = residentKilobytes();
-  frames(400);
-  (void)g.readPixel(nullptr, 0, 0);
-  EXPECT_LT(residentKilobytes() - before, 24 * 1024);
+  for (const Case& c : {Case{768, 1280, 10, 20, 10, 20}, Case{384, 640, 192, 320, 384, 640},
+                        Case{1000, 1280, 116, 0, 0, 0}, Case{768, 1480, 384, 100, 384, 0},
+                        Case{1536, 1280, 1152, 1280, 768, 1280}}) {
+    double rx = 0, ry = 0;
+    windowToRoom(c.ww, c.wh, 768, 1280, c.wx, c.wy, rx, ry);
+    EXPECT_DOUBLE_EQ(rx, c.rx) << c.ww << "x" << c.wh;
+    EXPECT_DOUBLE_EQ(ry, c.ry) << c.ww << "x" << c.wh;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // capture leaves out, and the preview arithmetic.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -14,8 +15,10 @@
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "platform/files.hpp"
+#include "platform/png_file.hpp"
 #include "platform/png_writer.hpp"
 #include "platform/services.hpp"
+#include "scene/background_scene.hpp"
 #include "scene/kind_names.hpp"
 #include "selection/selection_support.hpp"
 #include "share/kind_names.hpp"
@@ -388,6 +391,28 @@ TEST(Save, CtrlCapturesAgainIntoTheSameFile) {
   EXPECT_EQ(r.count(kinds::objImageSavedTXT), 0);
   r.m.run(60);
   EXPECT_EQ(r.count(kinds::objImageSavedTXT), 1);
+}
+
+// The older renderer, which nothing raises: the scene alone, saved whole.
+TEST(Save, OlderRendererSavesTheSceneAloneAndArmsThePreview) {
+  SaveRun r;
+  r.saveAndPreview();
+  Runtime& rt = r.m.runtime();
+  for (const bool sceneShown : {false, true}) {
+    SCOPED_TRACE(sceneShown ? "scene shown" : "scene hidden");
+    if (sceneShown) {
+      r.m.key(letterKey('1'));
+      r.m.run(3);
+    }
+    rt.notify(kinds::Obj_SharePictureImage_New, 2);
+    finishBackgroundPngWrites();
+    EXPECT_EQ(r.popup()->alarm[0], 60);
+    Pixels px;
+    ASSERT_TRUE(loadPngPixels(pictureFile(2).string(), px));
+    const Object* scene = rt.first(kinds::objBG2);
+    EXPECT_EQ(px.width, sceneShown ? std::lround(drawnWidth(*scene)) : 798);
+    EXPECT_EQ(px.height, sceneShown ? std::lround(drawnHeight(*scene)) : 459);
+  }
 }
 
 // What the capture leaves out: the fused-name label only while the scene is
