@@ -182,6 +182,8 @@ TEST_F(PartsTest, LevelTwoFrontAuraGrowsByItsFixedStepEvenOnAnEmptyBodyBox) {
 }
 
 TEST_F(PartsTest, LightningStandsFromTheBodyBoxOnThePicture) {
+  // The dimming layer by its existence only.
+  if (!runtime_.isRegistered(kinds::objOverlay)) runtime_.registerKind<Object>(kinds::objOverlay);
   const struct {
     std::string_view kind;
     double left, width;  // in body widths
