@@ -82,6 +82,7 @@ Object* Runtime::create(std::string_view kind, double px, double py) {
   o->y = o->ystart = o->yprevious = py;
   objects_.push_back(std::move(made));
   byId_[o->id_] = o;
+  byKind_[o->kind_].push_back(o);
   busy_++;
   o->onCreate();
   busy_--;
@@ -102,6 +103,10 @@ void Runtime::cleanup() {
   for (const auto& o : objects_) {
     if (o->removed_) byId_.erase(o->id_);
   }
+  for (auto it = byKind_.begin(); it != byKind_.end();) {
+    std::erase_if(it->second, [](const Object* o) { return o->removed_; });
+    it = it->second.empty() ? byKind_.erase(it) : std::next(it);
+  }
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->removed_; });
   removedCount_ = 0;
 }
@@ -115,10 +120,17 @@ Object* Runtime::find(Handle h) const {
   return it->second;
 }
 
+const std::vector<Object*>* Runtime::ofKind(std::string_view kind) const {
+  const auto it = byKind_.find(kind);
+  return it == byKind_.end() ? nullptr : &it->second;
+}
+
 std::vector<Object*> Runtime::all(std::string_view kind) const {
   std::vector<Object*> list;
-  for (const auto& o : objects_) {
-    if (!o->removed_ && o->kind_ == kind) list.push_back(o.get());
+  if (const auto* objects = ofKind(kind)) {
+    for (Object* o : *objects) {
+      if (!o->removed_) list.push_back(o);
+    }
   }
   return list;
 }
@@ -128,16 +140,18 @@ std::vector<Object*> Runtime::all() const {
 }
 
 Object* Runtime::first(std::string_view kind) const {
-  for (const auto& o : objects_) {
-    if (!o->removed_ && o->kind_ == kind) return o.get();
+  if (const auto* objects = ofKind(kind)) {
+    for (Object* o : *objects) {
+      if (!o->removed_) return o;
+    }
   }
   return nullptr;
 }
 
 int Runtime::count(std::string_view kind) const {
   int n = 0;
-  for (const auto& o : objects_) {
-    if (!o->removed_ && o->kind_ == kind) ++n;
+  if (const auto* objects = ofKind(kind)) {
+    for (const Object* o : *objects) n += !o->removed_;
   }
   return n;
 }

@@ -83,6 +83,8 @@ class Object {
   Handle id() const { return id_; }
   bool removed() const { return removed_; }
   bool asleep() const { return asleep_; }
+  // Puts this one object to sleep or wakes it, as Runtime::sleep does a kind.
+  void setAsleep(bool asleep) { asleep_ = asleep; }
   Runtime& runtime() const { return *rt_; }
 
   // Removes this object (runs onDestroy once).
@@ -343,6 +345,10 @@ class Runtime {
   std::string pointerKind_;
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
   std::unordered_map<Handle, Object*> byId_;
+  // The objects of each kind, in creation order, so that kind-addressed
+  // operations cost the same however many objects of other kinds exist.
+  std::map<std::string, std::vector<Object*>, std::less<>> byKind_;
+  const std::vector<Object*>* ofKind(std::string_view kind) const;
   std::size_t removedCount_ = 0;
   std::vector<Screen> screens_;
   std::size_t screenIndex_ = 0;

@@ -1,5 +1,7 @@
 #include "selection/favourites_list.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,8 @@ void objFavScroll::onCreate() {
     auto* row = r.create<objScrollBarFav>(kinds::objScrollBarFav, x, y + kFavRowPitch * (rows + 1));
     if (!row) continue;
     ++rows;
+    rows_.push_back(row->id());
+    row->madeBy = id();
     row->posnum = rows;
     row->vrnnum1 = record.left;
     row->vrnnum2 = record.right;
@@ -77,6 +81,64 @@ void objFavScroll::onCreate() {
 void objFavScroll::onEndStep() {
   global.speedF = drag.follow(*this);
   drag.clamp(*this);
+  restRows();
+}
+
+void objFavScroll::restRows() {
+  Runtime& r = runtime();
+  const int n = static_cast<int>(rows_.size());
+  auto row = [&](int i) { return r.find<objScrollBarFav>(rows_[static_cast<std::size_t>(i)]); };
+  // Until the rows have set their flags, all of them stay awake.
+  if (!resting_) {
+    objScrollBarFav* first = n > 0 ? row(0) : nullptr;
+    if (first && first->busy()) return;
+    resting_ = true;
+    placedY_ = std::nan("");  // place every sleeping row once
+  }
+  // Awake: the rows that can be seen, one more on either side.
+  const double above = (-kFavSeenMargin - y) / kFavRowPitch - 1;
+  const double below = (r.roomHeight() + kFavSeenMargin - y) / kFavRowPitch - 1;
+  const int first = std::clamp(static_cast<int>(std::floor(above)) - 1, 0, n);
+  const int last = std::clamp(static_cast<int>(std::ceil(below)) + 1, -1, n - 1);
+  const auto setAsleep = [&](objScrollBarFav* o, bool asleep) {
+    if (!asleep || !o->busy()) {
+      o->setAsleepWithParts(asleep);
+    } else {
+      stillBusy_.push_back(o->id());
+    }
+  };
+  std::vector<Handle> busy = std::move(stillBusy_);
+  stillBusy_.clear();
+  for (Handle h : busy) {
+    if (auto* o = r.find<objScrollBarFav>(h)) {
+      const int i = o->posnum - 1;
+      setAsleep(o, i < first || i > last);
+    }
+  }
+  if (awakeLast_ < awakeFirst_) {  // the first time: every row
+    for (int i = 0; i < n; ++i)
+      if (auto* o = row(i)) setAsleep(o, i < first || i > last);
+  } else {
+    for (int i = std::min(first, awakeFirst_); i <= std::max(last, awakeLast_); ++i) {
+      const bool asleep = i < first || i > last;
+      const bool wasAsleep = i < awakeFirst_ || i > awakeLast_;
+      if (asleep == wasAsleep) continue;
+      if (auto* o = row(i)) setAsleep(o, asleep);
+    }
+  }
+  awakeFirst_ = first;
+  awakeLast_ = last;
+  // Rows asleep still stand where the list puts them.
+  if (y != placedY_) {
+    placedY_ = y;
+    for (int i = 0; i < n; ++i) {
+      if (i >= first && i <= last) continue;
+      if (auto* o = row(i)) {
+        o->y = y + kFavRowPitch * o->posnum;
+        o->x = x - imageWidth(o->sprite) / 2;
+      }
+    }
+  }
 }
 
 // The list has no slide: presses and releases are taken at any time.
@@ -134,25 +196,33 @@ void objScrollBarFav::onAlarm(int index) {
 
 void objScrollBarFav::onEndStep() {
   Runtime& r = runtime();
-  const Object* list = r.first(kinds::objFavScroll);
+  const Object* list = r.find(madeBy);
+  if (!list) list = r.first(kinds::objFavScroll);
   if (!list) return;
   const double width = imageWidth(sprite);
   y = list->y + kFavRowPitch * posnum;
   x = list->x - width / 2;
+  // Rows well outside the screen, with their caption and badges, are not
+  // drawn: with many favourites almost all of them are.
+  const bool seen = y > -kFavSeenMargin && y < r.roomHeight() + kFavSeenMargin;
+  visible = seen;
   if (auto* text = r.find<objBarText>(caption)) {
     text->x = x + width / 2;
     text->y = y;
     text->mytext = mytext;
+    text->visible = seen;
   }
   if (Object* b = r.find(badgeLeft)) {
     b->x = x;
     b->y = y;
     b->image_index = transformable1 == 1 ? 1 : 0;
+    b->visible = seen;
   }
   if (Object* b = r.find(badgeRight)) {
     b->x = x + width - 50;
     b->y = y;
     b->image_index = transformable2 == 1 ? 1 : 0;
+    b->visible = seen;
   }
 }
 
@@ -177,6 +247,14 @@ void objScrollBarFav::apply() {
   r.each(kinds::objOverlay, [](Object& overlay) { overlay.alarm[0] = 1; });
   r.destroyAll(kinds::objBackButtonFav);
   removeRowsAndList(r);
+}
+
+void objScrollBarFav::setAsleepWithParts(bool asleep) {
+  setAsleep(asleep);
+  Runtime& r = runtime();
+  for (Handle h : {caption, badgeLeft, badgeRight}) {
+    if (Object* o = r.find(h)) o->setAsleep(asleep);
+  }
 }
 
 void objScrollBarFav::onDestroy() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/runtime.hpp"
 #include "selection/drag_list.hpp"
@@ -14,6 +15,8 @@ namespace tv {
 
 // Distance between two favourites rows.
 constexpr double kFavRowPitch = 54;
+// A row this far above or below the screen, and what it carries, is not seen.
+constexpr double kFavSeenMargin = 2 * kFavRowPitch;
 // Drawing depths, all in front of the modal dimming layer.
 constexpr int kFavListDepth = -2600;
 constexpr int kFavRowDepth = -2700;
@@ -30,6 +33,16 @@ class objFavScroll : public Object {
   void dumpFields(FieldWriter& w) const override;
 
   DragList drag;
+
+ private:
+  // Keeps only the rows near the screen awake, so that a frame costs the
+  // same however many favourites there are.
+  void restRows();
+  std::vector<Handle> rows_;  // by place in the list
+  bool resting_ = false;      // rows out of sight sleep (once their flags are set)
+  int awakeFirst_ = 0, awakeLast_ = -1;
+  double placedY_ = 0;             // the list's y when the sleeping rows were placed
+  std::vector<Handle> stillBusy_;  // out of sight, but waiting for an alarm
 };
 
 class objScrollBarFav : public Object {
@@ -40,11 +53,15 @@ class objScrollBarFav : public Object {
   void onTap() override;
   void onDestroy() override;
   void dumpFields(FieldWriter& w) const override;
+  // Puts the row with its caption and badges to sleep, or wakes them.
+  void setAsleepWithParts(bool asleep);
+  bool busy() const { return alarm[0] >= 0 || alarm[1] >= 0; }
 
   int posnum = 0;
   int vrnnum1 = 0, vrnnum2 = 0;  // left and right row
   std::string mytext;
   int transformable1 = 0, transformable2 = 0;  // of the left and the right row
+  Handle madeBy = kNoone;                      // the list that made it
   Handle caption = kNoone;
   Handle badgeLeft = kNoone, badgeRight = kNoone;
 

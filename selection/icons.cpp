@@ -30,10 +30,16 @@ void objIcon::onCreate() {
   depth = kIconDepth;
 }
 
-void objIcon::onEndStep() {
+void objIcon::place() {
   if (const objScroll* list = sideList(side_)) x = list->x + list->geometry().pickerDx;
   if (const Object* picker = runtime().first(sideNames(side_).picker)) y = picker->y;
   depth = listState(side_) != kClosed ? kIconOpenDepth : kIconDepth;
+}
+
+void placeIcons(Side side) {
+  rt().each(sideNames(side).icon, [](Object& o) {
+    if (auto* icon = dynamic_cast<objIcon*>(&o)) icon->place();
+  });
 }
 
 void objIcon::onDraw() {

@@ -21,10 +21,12 @@ class objIcon : public Object {
  public:
   explicit objIcon(Side side) : side_(side) {}
   void onCreate() override;
-  void onEndStep() override;
+  void onEndStep() override { place(); }
   bool hasDraw() const override { return true; }
   void onDraw() override;
   void dumpFields(FieldWriter& w) const override;
+  // Onto its picker, just in front of it.
+  void place();
 
   // Crop of the icon's frame: left, top, width and height.
   double xoffset = 0, yoffset = 0, mywidth = 0, myheight = 0;
@@ -32,5 +34,9 @@ class objIcon : public Object {
  private:
   Side side_;
 };
+
+// Places the side's icons; the picker calls it after placing itself, so that
+// icons made before the lists follow their picker in the same frame.
+void placeIcons(Side side);
 
 }  // namespace tv

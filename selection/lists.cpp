@@ -8,6 +8,7 @@
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
 #include "scene/kind_names.hpp"
+#include "selection/icons.hpp"
 #include "selection/kind_names.hpp"
 #include "selection/letters.hpp"
 #include "selection/picks.hpp"
@@ -183,6 +184,7 @@ void objPart::onEndStep() {
       b->visible = false;
     }
   }
+  placeIcons(side_);
 }
 
 void objPart::onTap() {

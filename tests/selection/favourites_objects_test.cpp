@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
@@ -224,6 +225,98 @@ TEST_F(Favourites, DraggingScrollsTheRowsWithinBounds) {
   EXPECT_EQ(list.y, 0);
   ASSERT_EQ(r.count(kinds::objFavScroll), 1);
   EXPECT_EQ(r.first<objFavScroll>(kinds::objFavScroll)->drag.grab, 0);
+}
+
+// With many favourites only the rows near the screen are drawn (and awake),
+// wherever the list stands; every row stands where the list puts it.
+TEST_F(Favourites, ManyFavouritesDrawOnlyTheRowsInSight) {
+  std::string contents = "[fav]\n";
+  for (int k = 1; k <= 300; ++k)
+    contents += "num" + std::to_string(k) + "=" + std::to_string(offeredRow(k % 100)) + "@" +
+                std::to_string(offeredRow(k / 100)) + "@on\n";
+  writeFile("savedata2.ini", contents);
+  m.settle();
+  m.tap(kStarGet);
+  m.run(3);
+  Runtime& r = m.runtime();
+  ASSERT_EQ(r.count("objScrollBarFav"), 300);
+  auto* list = r.first<objFavScroll>("objFavScroll");
+  ASSERT_NE(list, nullptr);
+  const auto check = [&](const char* where) {
+    SCOPED_TRACE(where);
+    int drawn = 0;
+    for (const char* kind : {"objScrollBarFav", "objBarText", "objVRNSSprite"})
+      for (const Object* o : r.all(kind)) drawn += !o->asleep() && o->visible;
+    EXPECT_LE(drawn, 4 * 32);
+    for (Object* o : r.all("objScrollBarFav")) {
+      const auto& row = dynamic_cast<const objScrollBarFav&>(*o);
+      ASSERT_EQ(row.y, list->y + kFavRowPitch * row.posnum) << row.posnum;
+      if (row.y > -kFavRowPitch && row.y < 1280) {
+        EXPECT_TRUE(!row.asleep() && row.visible) << row.posnum;
+        const Object* caption = r.find(row.caption);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(!caption->asleep() && caption->visible);
+        EXPECT_EQ(caption->y, row.y);
+      }
+    }
+  };
+  check("at the top");
+  // Dragged half way down the list.
+  m.move(384, 1200);
+  m.press();
+  m.run();
+  m.move(384, 1200 - 54 * 150);
+  m.run(40);
+  m.release();
+  m.run(20);
+  EXPECT_NEAR(list->y, -54 * 150, 1);
+  check("half way");
+  // A row that came into sight takes its tap.
+  const objScrollBarFav& row = favRow(160);
+  const int left = row.vrnnum1, right = row.vrnnum2;
+  m.tap(favRowPoint(160));
+  m.run(3);
+  EXPECT_EQ(global.currenp1, left);
+  EXPECT_EQ(global.currenp2, right);
+  EXPECT_EQ(r.count("objScrollBarFav"), 0);
+}
+
+// The rows not drawn would have left no pixel: the screen is the same as
+// with every row, caption and badge placed and drawn.
+TEST_F(Favourites, RowsOutOfSightLeaveThePictureAsItWas) {
+  std::string contents = "[fav]\n";
+  for (int k = 1; k <= 120; ++k)
+    contents += "num" + std::to_string(k) + "=" + std::to_string(offeredRow(k % 100)) + "@" +
+                std::to_string(offeredRow(k / 10)) + "@on\n";
+  writeFile("savedata2.ini", contents);
+  m.settle();
+  m.tap(kStarGet);
+  m.run(3);
+  m.move(384, 1200);
+  m.press();
+  m.run();
+  m.move(384, 1200 - 54 * 41 - 20);  // rows cut by both edges of the screen
+  m.run(40);
+  m.drawing = true;
+  m.run();
+  Graphics& g = testGraphics();
+  const std::vector<Rgba> shown = g.readRegion(nullptr, 0, 0, 768, 1280);
+  Runtime& r = m.runtime();
+  for (Object* o : r.all("objScrollBarFav")) {
+    auto& row = dynamic_cast<objScrollBarFav&>(*o);
+    row.setAsleepWithParts(false);
+    row.onEndStep();
+    for (Handle h : {row.caption, row.badgeLeft, row.badgeRight}) r.find(h)->visible = true;
+    row.visible = true;
+  }
+  r.drawFrame();
+  const std::vector<Rgba> everything = g.readRegion(nullptr, 0, 0, 768, 1280);
+  ASSERT_EQ(shown.size(), everything.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    differing += shown[i].r != everything[i].r || shown[i].g != everything[i].g ||
+                 shown[i].b != everything[i].b || shown[i].a != everything[i].a;
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Favourites, NoFavouritesShowsTheNoticeFor45Frames) {

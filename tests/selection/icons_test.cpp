@@ -57,6 +57,36 @@ TEST(Icons, EveryRowTapAndPairChangeRebuildsBothIcons) {
   EXPECT_EQ(icon(m, Side::Left).depth, -3001) << "in front of the open picker";
 }
 
+// The first icons are made at start, before the lists exist; they stand on
+// their picker, just in front of it, after every frame of an open and a close.
+TEST(Icons, FollowTheirPickerOnEveryFrameFromTheStart) {
+  for (Side side : {Side::Left, Side::Right}) {
+    SCOPED_TRACE(side == Side::Left ? "left" : "right");
+    MainRun m;  // the start's own first pair
+    m.run(10);
+    const auto check = [&](const char* when) {
+      const Object& picker = m.picker(side);
+      const objIcon& i = icon(m, side);
+      EXPECT_DOUBLE_EQ(i.x, picker.x) << when << " at frame " << m.runtime().frame();
+      EXPECT_DOUBLE_EQ(i.y, picker.y) << when;
+      EXPECT_EQ(i.depth, picker.depth - 1) << when;
+    };
+    m.tap(side == Side::Left ? kLeftPickerClosed : kRightPickerClosed);
+    for (int f = 0; f < 9; ++f) {
+      check("opening");
+      m.run();
+    }
+    ASSERT_EQ(m.list(side).open, kOpen);
+    m.tap(side == Side::Left ? kLeftPickerOpen : kRightPickerOpen);
+    for (int f = 0; f < 9; ++f) {
+      check("closing");
+      m.run();
+    }
+    ASSERT_EQ(m.list(side).open, kClosed);
+    check("closed");
+  }
+}
+
 // A 256 x 256 frame, transparent but for a red square at (100, 60) to (150, 110).
 ImageRef fixtureSheet() {
   Graphics& g = gfx();
