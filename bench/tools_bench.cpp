@@ -40,6 +40,12 @@ struct ToolBench {
     setupProgram(*runtime);
     runtime->startScreen(screen);
   }
+  // The tool screens exist only in builds with the developer tools.
+  bool skipped(benchmark::State& state) const {
+    if (settings::kDevTools) return false;
+    state.SkipWithError("no tool screens in this build");
+    return true;
+  }
   ~ToolBench() {
     runtime.reset();
     setWorkingFolder(".");
@@ -51,6 +57,7 @@ struct ToolBench {
 // One bot step a frame: capture, save the PNG, apply the next pair.
 void BM_PictureBotPictures(benchmark::State& state) {
   ToolBench b("picture-bot");
+  if (b.skipped(state)) return;
   auto* bot = b.runtime->first<objSaveBot>(kinds::objSaveBot);
   for (int i = 0; i < 12; ++i) b.runtime->runFrame();  // the first pair is applied
   long pictures = 0;
@@ -67,6 +74,7 @@ BENCHMARK(BM_PictureBotPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 // with nothing captured or saved.
 void BM_PairChangesWithoutSaving(benchmark::State& state) {
   ToolBench b("picture-bot");
+  if (b.skipped(state)) return;
   b.runtime->destroyAll(kinds::objSaveBot);
   b.runtime->runFrame();
   auto* globals = b.runtime->first<PairRunner>(kinds::objGLOBALS);
@@ -86,6 +94,7 @@ BENCHMARK(BM_PairChangesWithoutSaving)->Unit(benchmark::kMillisecond)->UseRealTi
 // A whole export run of a variant: every entry of its range, file written.
 void exportRun(benchmark::State& state, const char* screen, const char* variant, int first) {
   ToolBench b(screen);
+  if (b.skipped(state)) return;
   auto* runner = b.runtime->first<ShadeRunner>(kinds::objGLOBALSColorToFIle);
   std::unique_ptr<ShadeRunner> own;
   if (runner == nullptr) {

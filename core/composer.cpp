@@ -142,6 +142,12 @@ void composeLayers(std::span<const rules::Step> order, Object& runner, Compositi
   global.spritecheck = 1;
 }
 
+void drawResultLayers(const Object& runner, const CompositionState& state) {
+  gfx().setInterpolation(false);
+  drawLayers(rules::drawOrder(), runner, state);
+  gfx().setInterpolation(true);
+}
+
 void scrDrawResult(Object& runner, CompositionState& state) {
   state.new_sprite0.reset();
   composeLayers(rules::drawOrder(), runner, state);

@@ -42,6 +42,10 @@ void scrDrawResult(Object& runner, CompositionState& state);
 // previous result is kept.
 void composeLayers(std::span<const rules::Step> order, Object& runner, CompositionState& state);
 
+// The layers scrDrawResult draws for `state`, drawn into the current target
+// without a surface of their own or a read-back (to measure against).
+void drawResultLayers(const Object& runner, const CompositionState& state);
+
 // [SECTION] Object kinds ------------------------------------------------------
 
 // Rest place of the composer: the art's top-left at (room width / 2 - 256,

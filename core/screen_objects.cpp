@@ -47,12 +47,8 @@ std::span<const Offset> promptOutline() {
 
 void drawOutlinedText(std::string_view font, double x, double y, std::string_view text,
                       std::span<const Offset> offsets, Colour outlineColour, Colour colour) {
-  Graphics& g = gfx();
-  const double scale = labelScale(font, text);
-  for (const Offset& o : offsets) {
-    g.drawTextScaled(font, x + o.dx, y + o.dy, text, scale, outlineColour, 1, HAlign::Centre);
-  }
-  g.drawTextScaled(font, x, y, text, scale, colour, 1, HAlign::Centre);
+  gfx().drawTextOutlined(font, x, y, text, labelScale(font, text), offsets, outlineColour, colour,
+                         HAlign::Centre);
 }
 
 // [SECTION] Quit prompt -------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/colour.hpp"
+#include "platform/graphics.hpp"
 #include "platform/image.hpp"
 #include "platform/runtime.hpp"
 
@@ -21,9 +22,7 @@ constexpr int kDepthMouse = -99999999;
 // An art image by name; null when there is none or no graphics are open.
 ImageRef coreArt(std::string_view name);
 
-struct Offset {
-  int dx, dy;
-};
+using Offset = TextOffset;
 // The seven one-unit outline offsets of the name labels (none at (+1, -1)).
 std::span<const Offset> nameOutline();
 // The eight two-unit outline offsets of the prompt and messages.

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ enum class BlendMode {
 };
 
 enum class HAlign { Left, Centre, Right };
+
+// A whole-pixel offset of one pass of outlined text.
+struct TextOffset {
+  int dx, dy;
+};
 
 struct Rgba {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -62,6 +68,7 @@ class Graphics {
   // Decoded art frames are kept up to this many bytes (pixels and textures),
   // least recently used dropped first; images made at run time do not count.
   virtual void setImageCacheLimit(std::size_t bytes) = 0;
+  virtual std::size_t imageCacheLimit() const = 0;
   virtual std::size_t imageCacheBytes() const = 0;
   // A PNG file as an image of `frames` frames side by side; null on failure.
   virtual ImageRef loadPng(const std::string& path, int frames, double xorigin, double yorigin) = 0;
@@ -95,6 +102,13 @@ class Graphics {
   virtual void drawTextScaled(std::string_view font, double x, double y, std::string_view text,
                               double scale, Colour colour, double alpha = 1,
                               HAlign align = HAlign::Left) = 0;
+  // Text at a scale drawn in `outlineColour` at each offset and then in
+  // `colour` on top, aligned on x as drawText aligns it: the picture of that
+  // many drawTextScaled calls, drawn from a picture made once per text.
+  virtual void drawTextOutlined(std::string_view font, double x, double y, std::string_view text,
+                                double scale, std::span<const TextOffset> offsets,
+                                Colour outlineColour, Colour colour,
+                                HAlign align = HAlign::Centre) = 0;
   virtual int textWidth(std::string_view font, std::string_view text) = 0;
   virtual int textHeight(std::string_view font, std::string_view text) = 0;
 

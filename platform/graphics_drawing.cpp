@@ -42,6 +42,7 @@ void SdlGraphics::drawSurface(const SurfaceRef& surface, double x, double y, dou
                               double yscale, Colour tint, double alpha) {
   auto* s = dynamic_cast<SdlSurface*>(surface.get());
   if (s == nullptr || s->texture() == nullptr || s == currentTarget()) return;
+  s->settle(backend_->renderer);
   const SDL_Rect src{0, 0, s->width(), s->height()};
   copy(s->texture(), src, 0, 0, s->width(), s->height(), x, y, xscale, yscale, 0, tint, alpha);
 }
@@ -52,6 +53,7 @@ void SdlGraphics::drawRect(double x1, double y1, double x2, double y2, Colour co
   const float l = static_cast<float>(std::min(x1, x2)), t = static_cast<float>(std::min(y1, y2));
   const float w = static_cast<float>(std::fabs(x2 - x1) + 1);
   const float h = static_cast<float>(std::fabs(y2 - y1) + 1);
+  drawWithin(l, t, l + w, t + h);
   SDL_SetRenderDrawBlendMode(r, backend_->blend);
   SDL_SetRenderDrawColor(r, static_cast<Uint8>(colourRed(colour)),
                          static_cast<Uint8>(colourGreen(colour)),
@@ -64,6 +66,11 @@ void SdlGraphics::drawRect(double x1, double y1, double x2, double y2, Colour co
   const SDL_FRect edges[4] = {
       {l, t, w, 1}, {l, t + h - 1, w, 1}, {l, t + 1, 1, h - 2}, {l + w - 1, t + 1, 1, h - 2}};
   SDL_RenderFillRectsF(r, edges, 4);
+}
+
+void SdlGraphics::drawWithin(double x0, double y0, double x1, double y1) {
+  if (composing_) return;
+  if (SdlSurface* s = currentTarget()) s->drawWithin(backend_->renderer, x0, y0, x1, y1);
 }
 
 void SdlGraphics::setBlend(BlendMode mode) {
@@ -146,6 +153,15 @@ void SdlGraphics::copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double 
                          static_cast<Uint8>(colourBlue(tint)));
   SDL_SetTextureAlphaMod(tex, alphaByte(alpha));
   const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (angle == 0) {
+    drawWithin(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+  } else {
+    // Turned about the anchor: within the circle through the farthest corner.
+    const double dx = std::max(std::fabs(x0 - x), std::fabs(x0 + dst.w - x));
+    const double dy = std::max(std::fabs(y0 - y), std::fabs(y0 + dst.h - y));
+    const double reach = std::hypot(dx, dy);
+    drawWithin(x - reach, y - reach, x + reach, y + reach);
+  }
   if (angle == 0 && flip == 0) {
     SDL_RenderCopyF(backend_->renderer, tex, &src, &dst);
     return;

@@ -90,6 +90,19 @@ void SdlImage::setOwned(const Pixels& pixels, int count) {
   }
 }
 
+void SdlImage::setOwnedPart(Pixels part, int left, int top, int width, int height) {
+  clearFrames();
+  artDir_.clear();
+  recolours_.clear();
+  width_ = width, height_ = height;
+  frames_.resize(1);
+  Frame& f = frames_.front();
+  f.owned = true, f.loaded = true;
+  f.left = left, f.top = top, f.width = part.width, f.height = part.height;
+  f.pixels = std::move(part.rgba);
+  computeOpaqueBox(f);
+}
+
 void SdlImage::replaceColour(Colour from, Colour to) {
   if (!artDir_.empty()) recolours_.emplace_back(from, to);
   for (Frame& f : frames_) {

@@ -54,6 +54,13 @@ struct Backend {
   SDL_Renderer* renderer = nullptr;
   std::set<SdlImage*> images;
   std::set<SdlSurface*> surfaces;
+  // Target textures of surfaces that are gone, taken again for a surface of
+  // their size (a pair change makes one of the room's size each time).
+  struct Spare {
+    SDL_Texture* texture;
+    int width, height;
+  };
+  std::vector<Spare> spares;
   std::list<CacheEntry> lru;  // front: most recently used
   std::size_t cacheBytes = 0;
   std::size_t cacheLimit = kDefaultCacheLimit;
@@ -95,6 +102,9 @@ class SdlImage final : public Image {
   void setArt(const std::string& artDir, const ArtIndex& index);
   // Run-time pictures: `count` frames side by side in `pixels`.
   void setOwned(const Pixels& pixels, int count);
+  // A run-time picture of one frame of width x height, transparent but for
+  // `part` with its top-left at (left, top).
+  void setOwnedPart(Pixels part, int left, int top, int width, int height);
   void replaceColour(Colour from, Colour to);
   // The frame's pixels, decoded if needed; null for a missing frame.
   Frame* pixelsOf(int frame) const;
@@ -131,15 +141,41 @@ class SdlSurface final : public Surface {
   SDL_Texture* texture() const { return texture_; }
   void release() { texture_ = nullptr; }
 
+  // What is known of the picture without reading it. A clear only records
+  // its colour: the texture is filled with it where a draw is about to reach
+  // (the drawn box grows to hold every pixel drawn since), and everywhere
+  // before the texture is read or shown (settled).
+  struct Content {
+    bool lazy = false;  // false: the texture holds the picture everywhere
+    std::uint8_t clear[4] = {0, 0, 0, 0};
+    PixelBox drawn;  // with lazy: the texture holds the picture here only
+  };
+  const Content& content() const { return content_; }
+  void cleared(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+  // Readies the texture, the current target, for a draw that reaches no
+  // pixel outside the box from (x0, y0) to (x1, y1).
+  void drawWithin(SDL_Renderer* renderer, double x0, double y0, double x1, double y1);
+  // Fills in the clear colour wherever it is still only recorded.
+  void settle(SDL_Renderer* renderer);
+  void filled() { content_.lazy = false; }  // the texture was filled all over
+
  private:
   std::shared_ptr<Backend> backend_;
   SDL_Texture* texture_;
   int width_, height_;
+  Content content_;
 };
 
 struct TextLine {
   SDL_Texture* texture = nullptr;  // white; null for an empty line
   int width = 0, height = 0;
+};
+
+// Outlined text composed once: premultiplied, its top-left `left`, `top`
+// from the whole pixel at or left of and above the text's position.
+struct OutlinedText {
+  SDL_Texture* texture = nullptr;
+  int left = 0, top = 0, width = 0, height = 0;
 };
 
 class SdlGraphics;
@@ -154,6 +190,7 @@ class SdlGraphics final : public Graphics {
   ImageRef art(std::string_view name) override;
   void setContentDir(const std::string& dir) override;
   void setImageCacheLimit(std::size_t bytes) override;
+  std::size_t imageCacheLimit() const override { return backend_->cacheLimit; }
   std::size_t imageCacheBytes() const override { return backend_->cacheBytes; }
   ImageRef loadPng(const std::string& path, int frames, double xorigin, double yorigin) override;
   bool replaceImageFromFile(const ImageRef& image, const std::string& path) override;
@@ -173,6 +210,9 @@ class SdlGraphics final : public Graphics {
                 double alpha, HAlign align) override;
   void drawTextScaled(std::string_view font, double x, double y, std::string_view text,
                       double scale, Colour colour, double alpha, HAlign align) override;
+  void drawTextOutlined(std::string_view font, double x, double y, std::string_view text,
+                        double scale, std::span<const TextOffset> offsets, Colour outlineColour,
+                        Colour colour, HAlign align) override;
   int textWidth(std::string_view font, std::string_view text) override;
   int textHeight(std::string_view font, std::string_view text) override;
   void setBlend(BlendMode mode) override;
@@ -205,6 +245,10 @@ class SdlGraphics final : public Graphics {
   // black bars. Only the bars are filled: on a software GL every pixel written
   // costs, and the picture covers the rest.
   void drawLetterboxed(int outW, int outH);
+  // Headless: hands the frame to the driver and waits for the one before it,
+  // so that at most one frame is unfinished.
+  void paceHeadlessFrame();
+  void loadGlCalls();
   static int wrapFrame(const SdlImage& image, int frame);
   std::shared_ptr<SdlSurface> makeSurface(int width, int height);
   SdlSurface* currentTarget() const;
@@ -219,18 +263,37 @@ class SdlGraphics final : public Graphics {
   // Draws `src` of a texture whose top-left stands at (ux, uy) from the anchor,
   // in unscaled units; the anchor lands on (x, y); scale, then rotate
   // (degrees, counter-clockwise on the screen) about the anchor.
+  // Readies the current target for a draw that reaches no pixel outside the box.
+  void drawWithin(double x0, double y0, double x1, double y1);
   void copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw, double uh,
             double x, double y, double xscale, double yscale, double angle, Colour tint,
             double alpha);
   TTF_Font* fontOf(std::string_view name);
   const TextLine& textLine(std::string_view fontName, TTF_Font* font, const std::string& line);
   void clearTextCache();
+  // Draws the passes of outlined text with its position at (x, y) of the
+  // current render target, as drawTextOutlined without its picture would.
+  void drawTextPasses(std::string_view font, double x, double y, std::string_view text,
+                      double scale, std::span<const TextOffset> offsets, Colour outlineColour,
+                      Colour colour, HAlign align);
+  void clearOutlinedTexts();
+  const OutlinedText* outlinedText(std::string_view font, double x, double y, std::string_view text,
+                                   double scale, std::span<const TextOffset> offsets,
+                                   Colour outlineColour, Colour colour, HAlign align);
   std::shared_ptr<Backend> backend_;
   GraphicsOptions options_;
   bool headless_ = false;
   bool ttfStarted_ = false;
   SDL_Window* window_ = nullptr;
-  void (*glFlush_)() = nullptr;  // the renderer's GL context's
+  // The renderer's GL context's calls that headless frames are paced with.
+  struct GlCalls {
+    void (*flush)() = nullptr;
+    void (*finish)() = nullptr;
+    void* (*fenceSync)(unsigned condition, unsigned flags) = nullptr;
+    unsigned (*clientWaitSync)(void* sync, unsigned flags, std::uint64_t timeout) = nullptr;
+    void (*deleteSync)(void* sync) = nullptr;
+  } gl_;
+  void* frameInFlight_ = nullptr;  // fence after the last presented frame
   std::string rendererName_;
   int displayW_ = 0, displayH_ = 0;
   std::string artDir_;
@@ -241,6 +304,8 @@ class SdlGraphics final : public Graphics {
   bool writeColour_ = true, writeAlpha_ = true;
   std::map<std::string, TTF_Font*> fonts_;
   std::unordered_map<std::string, TextLine> textCache_;
+  std::unordered_map<std::string, OutlinedText> outlinedCache_;
+  bool composing_ = false;  // drawing into a texture of our own, not the target
 };
 
 }  // namespace tv::sdl

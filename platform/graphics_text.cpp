@@ -1,6 +1,7 @@
 // Fonts and text: lines rendered once and kept as white textures.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/graphics_sdl.hpp"
 #include "platform/log.hpp"
@@ -10,6 +11,8 @@ namespace {
 
 // Rendered text lines kept; a pair change adds about three (names are large).
 constexpr std::size_t kTextCacheLines = 256;
+// Outlined texts kept: the names on show and a few before them.
+constexpr std::size_t kOutlinedTexts = 16;
 
 struct FontSpec {
   const char* name;
@@ -61,6 +64,118 @@ void SdlGraphics::drawTextScaled(std::string_view font, double x, double y, std:
     }
     lineY += skip;
   }
+}
+
+void SdlGraphics::drawTextOutlined(std::string_view font, double x, double y, std::string_view text,
+                                   double scale, std::span<const TextOffset> offsets,
+                                   Colour outlineColour, Colour colour, HAlign align) {
+  // The picture holds what the passes draw over a transparent surface; drawn
+  // premultiplied it gives what the passes give drawn one by one, up to the
+  // rounding of its colour to whole levels. Other blend modes take the passes.
+  // Scaled with nearest sampling, the passes' texels would be picked anew on
+  // the picture's grid: they are drawn as they are.
+  if (mode_ != BlendMode::Normal || !writeColour_ || !writeAlpha_ ||
+      (scale != 1 && !backend_->linear)) {
+    drawTextPasses(font, x, y, text, scale, offsets, outlineColour, colour, align);
+    return;
+  }
+  const OutlinedText* t =
+      outlinedText(font, x, y, text, scale, offsets, outlineColour, colour, align);
+  if (t == nullptr) return;
+  static const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  const SDL_BlendMode blend = backend_->blend;
+  backend_->blend = premultiplied;
+  const SDL_Rect src{0, 0, t->width, t->height};
+  copy(t->texture, src, 0, 0, t->width, t->height, std::floor(x) + t->left, std::floor(y) + t->top,
+       1, 1, 0, kWhite, 1);
+  backend_->blend = blend;
+}
+
+void SdlGraphics::drawTextPasses(std::string_view font, double x, double y, std::string_view text,
+                                 double scale, std::span<const TextOffset> offsets,
+                                 Colour outlineColour, Colour colour, HAlign align) {
+  for (const TextOffset& o : offsets) {
+    drawTextScaled(font, x + o.dx, y + o.dy, text, scale, outlineColour, 1, align);
+  }
+  drawTextScaled(font, x, y, text, scale, colour, 1, align);
+}
+
+const OutlinedText* SdlGraphics::outlinedText(std::string_view font, double x, double y,
+                                              std::string_view text, double scale,
+                                              std::span<const TextOffset> offsets,
+                                              Colour outlineColour, Colour colour, HAlign align) {
+  TTF_Font* f = fontOf(font);
+  if (f == nullptr || scale <= 0 || backend_->renderer == nullptr) return nullptr;
+  // The picture depends on the position only through its fraction of a pixel.
+  const double fx = x - std::floor(x), fy = y - std::floor(y);
+  char numbers[128];
+  std::snprintf(numbers, sizeof numbers, "%.17g %.17g %.17g %u %u %d %d", fx, fy, scale,
+                static_cast<unsigned>(outlineColour), static_cast<unsigned>(colour),
+                static_cast<int>(align), backend_->linear ? 1 : 0);
+  std::string key = std::string(font) + '\n' + std::string(text) + '\n' + numbers;
+  for (const TextOffset& o : offsets)
+    key += ' ' + std::to_string(o.dx) + ',' + std::to_string(o.dy);
+  if (auto it = outlinedCache_.find(key); it != outlinedCache_.end()) return &it->second;
+  if (outlinedCache_.size() >= kOutlinedTexts) clearOutlinedTexts();
+
+  // The box of every pass, from the whole pixel at the position.
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool any = false;
+  const double skip = TTF_FontLineSkip(f) * scale;
+  auto reach = [&](int dx, int dy) {
+    double lineY = fy + dy;
+    for (const std::string& line : splitLines(text)) {
+      const TextLine& tl = textLine(font, f, line);
+      if (tl.texture != nullptr) {
+        const double w = tl.width * scale;
+        double lx = fx + dx;
+        if (align == HAlign::Centre) lx -= std::floor(w / 2.0);
+        if (align == HAlign::Right) lx -= w;
+        const double r = lx + w, b = lineY + tl.height * scale;
+        minX = any ? std::min(minX, lx) : lx, minY = any ? std::min(minY, lineY) : lineY;
+        maxX = any ? std::max(maxX, r) : r, maxY = any ? std::max(maxY, b) : b;
+        any = true;
+      }
+      lineY += skip;
+    }
+  };
+  reach(0, 0);
+  for (const TextOffset& o : offsets) reach(o.dx, o.dy);
+  OutlinedText t;
+  if (any) {
+    t.left = static_cast<int>(std::floor(minX)), t.top = static_cast<int>(std::floor(minY));
+    t.width = static_cast<int>(std::ceil(maxX)) - t.left;
+    t.height = static_cast<int>(std::ceil(maxY)) - t.top;
+  }
+  if (t.width > 0 && t.height > 0) {
+    SDL_Renderer* r = backend_->renderer;
+    t.texture =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, t.width, t.height);
+    if (t.texture == nullptr) {
+      logLine("graphics: cannot make outlined text: " + sdlError());
+      return nullptr;
+    }
+    SDL_SetRenderTarget(r, t.texture);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    composing_ = true;
+    drawTextPasses(font, fx - t.left, fy - t.top, text, scale, offsets, outlineColour, colour,
+                   align);
+    composing_ = false;
+    bindTarget();
+  }
+  return &outlinedCache_.emplace(std::move(key), t).first->second;
+}
+
+void SdlGraphics::clearOutlinedTexts() {
+  if (backend_->renderer != nullptr) {
+    for (auto& [key, t] : outlinedCache_) {
+      if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+    }
+  }
+  outlinedCache_.clear();
 }
 
 int SdlGraphics::textWidth(std::string_view font, std::string_view text) {

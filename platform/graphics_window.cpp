@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/graphics_sdl.hpp"
 #include "platform/log.hpp"
@@ -14,9 +15,19 @@ namespace tv::sdl {
 
 SdlGraphics* g_current = nullptr;
 
+namespace {
+
+constexpr unsigned kGlVersion = 0x1F02;
+constexpr unsigned kGlSyncGpuCommandsComplete = 0x9117;
+constexpr unsigned kGlSyncFlushCommandsBit = 0x1;
+constexpr std::uint64_t kFrameWaitNanoseconds = 2'000'000'000;
+
+}  // namespace
+
 SdlGraphics::~SdlGraphics() {
   if (g_current == this) g_current = nullptr;
   artCache_.clear();
+  clearOutlinedTexts();
   clearTextCache();
   for (auto& [name, font] : fonts_) {
     if (font != nullptr) TTF_CloseFont(font);
@@ -28,6 +39,9 @@ SdlGraphics::~SdlGraphics() {
     if (surface->texture() != nullptr) SDL_DestroyTexture(surface->texture());
     surface->release();
   }
+  if (frameInFlight_ != nullptr && gl_.deleteSync != nullptr) gl_.deleteSync(frameInFlight_);
+  for (const Backend::Spare& spare : backend_->spares) SDL_DestroyTexture(spare.texture);
+  backend_->spares.clear();
   if (backend_->renderer != nullptr) SDL_DestroyRenderer(backend_->renderer);
   backend_->renderer = nullptr;
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -94,7 +108,7 @@ bool SdlGraphics::init(const GraphicsOptions& options, std::string& error) {
     }
     logLine("graphics: renderer " + rendererName_ + " in place of opengles2");
   }
-  glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  loadGlCalls();
   ttfStarted_ = TTF_Init() == 0;
   if (!ttfStarted_) logLine("graphics: no fonts: " + std::string(TTF_GetError()));
   IMG_Init(IMG_INIT_PNG);
@@ -118,14 +132,52 @@ void SdlGraphics::beginFrame(Colour background) {
   clear(background, 1);
 }
 
+void SdlGraphics::loadGlCalls() {
+  auto call = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  gl_.flush = reinterpret_cast<void (*)()>(call("glFlush"));
+  gl_.finish = reinterpret_cast<void (*)()>(call("glFinish"));
+  // Fences are part of OpenGL ES 3 and desktop OpenGL 3.2.
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(call("glGetString"));
+  const unsigned char* version = getString != nullptr ? getString(kGlVersion) : nullptr;
+  int major = 0;
+  if (version != nullptr) {
+    std::string text(reinterpret_cast<const char*>(version));
+    const bool es = text.rfind("OpenGL ES ", 0) == 0;
+    if (es) text = text.substr(10);
+    major = std::atoi(text.c_str());
+    const int minor = text.size() > 2 ? std::atoi(text.c_str() + 2) : 0;
+    if (!es && (major < 3 || (major == 3 && minor < 2))) major = 0;
+  }
+  if (major >= 3) {
+    gl_.fenceSync = reinterpret_cast<void* (*)(unsigned, unsigned)>(call("glFenceSync"));
+    gl_.clientWaitSync =
+        reinterpret_cast<unsigned (*)(void*, unsigned, std::uint64_t)>(call("glClientWaitSync"));
+    gl_.deleteSync = reinterpret_cast<void (*)(void*)>(call("glDeleteSync"));
+  }
+}
+
+void SdlGraphics::paceHeadlessFrame() {
+  // Without a swap nothing limits how far the program runs ahead of the
+  // driver: unfinished frames pile up, in time and in memory.
+  SDL_RenderFlush(backend_->renderer);
+  if (gl_.fenceSync == nullptr || gl_.clientWaitSync == nullptr || gl_.deleteSync == nullptr) {
+    if (gl_.finish != nullptr) gl_.finish();
+    return;
+  }
+  void* done = gl_.fenceSync(kGlSyncGpuCommandsComplete, 0);
+  if (gl_.flush != nullptr) gl_.flush();
+  if (frameInFlight_ != nullptr) {
+    gl_.clientWaitSync(frameInFlight_, kGlSyncFlushCommandsBit, kFrameWaitNanoseconds);
+    gl_.deleteSync(frameInFlight_);
+  }
+  frameInFlight_ = done;
+}
+
 void SdlGraphics::present() {
   SDL_Renderer* r = backend_->renderer;
   if (headless_) {
-    // The screen surface is the picture. Hand the frame's drawing to the
-    // driver: without a swap, Mesa keeps every frame's commands queued and
-    // the memory of a long run grows without bound.
-    SDL_RenderFlush(r);
-    if (glFlush_ != nullptr) glFlush_();
+    paceHeadlessFrame();
     return;
   }
   SDL_SetRenderTarget(r, nullptr);
@@ -140,6 +192,7 @@ bool SdlGraphics::saveWindowPng(int x, int y, int width, int height, const std::
   const int ww = windowWidth(), wh = windowHeight();
   auto window = makeSurface(ww, wh);
   if (window == nullptr) return false;
+  window->settle(backend_->renderer);
   SDL_SetRenderTarget(backend_->renderer, window->texture());
   drawLetterboxed(ww, wh);
   bindTarget();
@@ -163,6 +216,7 @@ int SdlGraphics::windowHeight() const {
 
 void SdlGraphics::drawLetterboxed(int outW, int outH) {
   SDL_Renderer* r = backend_->renderer;
+  screen_->settle(r);
   const double fit = std::min(static_cast<double>(outW) / screen_->width(),
                               static_cast<double>(outH) / screen_->height());
   const float w = static_cast<float>(screen_->width() * fit);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tv {
 
@@ -17,6 +18,21 @@ PixelBox opaqueBoxOf(const std::uint8_t* rgba, int width, int height) {
     }
   }
   return box;
+}
+
+Pixels cropPixels(Pixels from, const PixelBox& box) {
+  const int w = box.right - box.left + 1, h = box.bottom - box.top + 1;
+  if (box.left == 0 && box.top == 0 && w == from.width && h == from.height) return from;
+  Pixels out;
+  out.width = w, out.height = h;
+  out.rgba.resize(static_cast<std::size_t>(w) * h * 4);
+  for (int row = 0; row < h; ++row) {
+    std::memcpy(
+        out.rgba.data() + static_cast<std::size_t>(row) * w * 4,
+        from.rgba.data() + (static_cast<std::size_t>(row + box.top) * from.width + box.left) * 4,
+        static_cast<std::size_t>(w) * 4);
+  }
+  return out;
 }
 
 void recolourPixels(std::vector<std::uint8_t>& px, Colour from, Colour to) {

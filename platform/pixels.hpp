@@ -24,6 +24,10 @@ struct PixelBox {
 // The box of the pixels with any opacity in `height` rows of `width` pixels.
 PixelBox opaqueBoxOf(const std::uint8_t* rgba, int width, int height);
 
+// The pixels of `box` (inside the picture); the picture itself when the box
+// is all of it.
+Pixels cropPixels(Pixels from, const PixelBox& box);
+
 // Every pixel of colour `from` becomes `to`, keeping its opacity.
 void recolourPixels(std::vector<std::uint8_t>& rgba, Colour from, Colour to);
 

@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 
 #include "platform/dump.hpp"
 #include "platform/files.hpp"
+#include "platform/frame_times.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
 #include "platform/png_writer.hpp"
@@ -32,6 +34,22 @@ namespace {
 
 ShellOptions gOptions;
 
+// Set by SIGTERM and SIGINT: the run ends after the frame in progress.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+extern "C" void onStopSignal(int signal) {
+  gStopSignal = signal;
+}
+
+void catchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = onStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
 constexpr const char* kUsage =
     "Usage: tessaro-vindle [options]\n"
     "  --headless            run without a window (offscreen GLES2 rendering)\n"
@@ -45,11 +63,14 @@ constexpr const char* kUsage =
     "  --os linux|android|ios  operating-system type the program sees\n"
     "  --fps N               measured frame rate the program sees\n"
     "  --first-pair L:R      first pair of the main screen (roster rows)\n"
-    "  --ads never|instant|after:N  readiness of the advertising stand-in\n"
-    "  --screen NAME         start on the named screen\n"
+    "  --ads never|instant|after:N  readiness of the advertising stand-in after a load\n"
+    "                        (default instant)\n"
+    "  --screen NAME         start on the named screen (main: without the start-up screen)\n"
     "  --list-screens        print the name of every screen and end\n"
     "  --log                 diagnostic lines to stderr too\n"
     "  --open-web-pages      open web pages in the browser\n"
+    "  --frame-times FILE    write each frame's time (ms, one a line) and print the\n"
+    "                        worst and the 99.9th-percentile frame at the end\n"
     "  --help                this text\n";
 
 // [SECTION] Options ----------------------------------------------------------
@@ -157,6 +178,10 @@ bool parseOptions(int argc, char** argv, ShellOptions& o, bool& help, std::strin
       if (!takeValue()) return false;
       if (!adsOptionValid(value)) return bad("never, instant or after:N");
       o.ads = value;
+    } else if (name == "--frame-times") {
+      if (!takeValue()) return false;
+      if (value.empty()) return bad("a file name");
+      o.frameTimes = value;
     } else if (name == "--screen") {
       if (!takeValue()) return false;
       if (value.empty()) return bad("a screen name");
@@ -325,6 +350,11 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "opengles2", 0);
   }
+  // The shell ends the run on SIGTERM and SIGINT itself, in a window and
+  // headless alike; SDL would only queue a quit event.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  gStopSignal = 0;
+  catchStopSignals();
   GraphicsOptions gopts;
   gopts.headless = options.headless;
   // The graphics stay open until the process exits: closing them unloads the
@@ -368,7 +398,9 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
     double fpsFrame = 0, fpsPresent = 0;  // seconds spent, for the --log line
     std::size_t next = 0;
     WindowInput input;
+    FrameTimes frameTimes;
     for (long f = 0; options.frames < 0 || f < options.frames; ++f) {
+      const auto loopStart = Clock::now();
       if (!options.headless && !pollWindow(runtime, input)) break;
       setServiceFrame(f);
       bool quit = false;
@@ -423,6 +455,14 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
       const auto presentStart = Clock::now();
       gfx().present();
       const auto presented = Clock::now();
+      if (!options.frameTimes.empty()) {
+        frameTimes.add(std::chrono::duration<double, std::milli>(presented - loopStart).count());
+      }
+      if (gStopSignal != 0) {
+        logLine("stopped by signal " + std::to_string(gStopSignal) + " after frame " +
+                std::to_string(f));
+        break;
+      }
       if (quit || runtime.ended()) break;
       if (!options.headless) {
         nextFrame += framePeriod;
@@ -448,6 +488,12 @@ int runShell(int argc, char** argv, const ShellSetup& setup) {
           fpsStart = Clock::now();
         }
       }
+    }
+    if (!options.frameTimes.empty()) {
+      if (!frameTimes.write(workPath(options.frameTimes))) {
+        status = fail("cannot write the frame times " + options.frameTimes, 1);
+      }
+      std::printf("%s\n", frameTimes.summary().c_str());
     }
   }
   // Pictures still being written are completed before the program ends.

@@ -28,6 +28,7 @@ struct ShellOptions {
   bool listScreens = false;                      // --list-screens
   bool log = false;                              // --log: diagnostic lines to stderr
   bool openWebPages = false;                     // --open-web-pages
+  std::string frameTimes;                        // --frame-times FILE
 };
 
 // Options of the running shell (defaults outside a shell run).

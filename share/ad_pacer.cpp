@@ -61,8 +61,7 @@ void objStartUpAd::leave() {
 }
 
 void objStartUpAd::onDestroy() {
-  Object* pacer = runtime().create(kinds::objIngameSplash2, 0, 0);
-  pacer->persistent = true;
+  runtime().create(kinds::objIngameSplash2, 0, 0);  // persistent
 }
 
 // The ad pacer.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/generator/art_writer.hpp"
+#include "content/generator/processors.hpp"
 #include "content/generator/roster_writer.hpp"
 #include "content/generator/tool_art.hpp"
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex printLock;
-  const unsigned workers = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+  const unsigned workers = std::max(1u, std::min(16u, tv::artgen::allowedProcessors()));
   std::vector<std::thread> threads;
   for (unsigned t = 0; t < workers; ++t) {
     threads.emplace_back([&] {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/art_loader.hpp"
 #include "platform/graphics.hpp"
@@ -100,6 +101,65 @@ TEST(GraphicsSurface, KeyIsTheSurfacesBottomLeftPixelNotTheRegions) {
   EXPECT_EQ(image->yorigin, 3);
   EXPECT_TRUE(image->opaqueAt(0, 0, 0));
   EXPECT_FALSE(image->opaqueAt(0, 3, 0));
+}
+
+// A surface cleared and then drawn on in one small part: its image keeps the
+// whole size and origin and draws, scaled, turned and filtered, exactly as
+// the image of the same picture read whole does.
+TEST(GraphicsSurface, ImageOfAPartlyDrawnSurfaceDrawsAsTheWhole) {
+  Graphics& g = gfx();
+  const ImageRef spot = solidImage(6, 5, makeColour(200, 120, 40), 0.75, 3, 2);
+  auto picture = [&](Colour clear, double clearAlpha) {
+    SurfaceRef s = g.createSurface(64, 48);
+    g.pushTarget(s);
+    g.clear(clear, clearAlpha);
+    g.drawImage(spot, 0, 20, 14, 1.5, 1, 30, kWhite, 1);
+    g.drawRect(30, 30, 33, 31, kBlue, 0.5);
+    g.popTarget();
+    return s;
+  };
+  const struct {
+    Colour clear;
+    double clearAlpha;
+    bool removeBackground;
+  } cases[] = {{kKey, 0, true}, {kKey, 1, true}, {kBlack, 0, false}};
+  for (const auto& c : cases) {
+    SurfaceRef fresh = picture(c.clear, c.clearAlpha);
+    SurfaceRef whole = picture(c.clear, c.clearAlpha);
+    (void)g.readRegion(whole, 0, 0, 64, 48);  // the whole picture is in the texture now
+    const ImageRef part = g.imageFromSurface(fresh, 2, 0, 60, 48, c.removeBackground, 7, 9);
+    const ImageRef full = g.imageFromSurface(whole, 2, 0, 60, 48, c.removeBackground, 7, 9);
+    ASSERT_TRUE(part && full);
+    EXPECT_EQ(part->width(), 60);
+    EXPECT_EQ(part->height(), 48);
+    EXPECT_EQ(part->xorigin, 7);
+    EXPECT_EQ(part->yorigin, 9);
+    int pl = 0, pt = 0, pr = 0, pb = 0, fl = 0, ft = 0, fr = 0, fb = 0;
+    ASSERT_TRUE(part->opaqueBox(0, pl, pt, pr, pb));
+    ASSERT_TRUE(full->opaqueBox(0, fl, ft, fr, fb));
+    EXPECT_EQ(std::vector<int>({pl, pt, pr, pb}), std::vector<int>({fl, ft, fr, fb}));
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 60; ++x) ASSERT_EQ(part->opaqueAt(0, x, y), full->opaqueAt(0, x, y));
+    }
+    for (const double angle : {0.0, 20.0}) {
+      SurfaceRef a = filledSurface(200, 160, makeColour(30, 90, 60), 1);
+      SurfaceRef b = filledSurface(200, 160, makeColour(30, 90, 60), 1);
+      for (const SurfaceRef& target : {a, b}) {
+        g.pushTarget(target);
+        g.setInterpolation(true);
+        g.drawImage(target == a ? part : full, 0, 40, 30, 2, 2.5, angle, kWhite, 1);
+        g.popTarget();
+      }
+      const std::vector<Rgba> pa = g.readRegion(a, 0, 0, 200, 160);
+      const std::vector<Rgba> pb2 = g.readRegion(b, 0, 0, 200, 160);
+      int differing = 0;
+      for (std::size_t i = 0; i < pa.size(); ++i) {
+        differing += pa[i].r != pb2[i].r || pa[i].g != pb2[i].g || pa[i].b != pb2[i].b ||
+                     pa[i].a != pb2[i].a;
+      }
+      EXPECT_EQ(differing, 0) << "clear alpha " << c.clearAlpha << ", angle " << angle;
+    }
+  }
 }
 
 TEST(GraphicsSurface, ImageFromARegionIsCutAtTheSurfacesEdge) {

@@ -1,6 +1,12 @@
 // Text in the program's fonts: sizes, line breaks, alignment and colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "platform/graphics.hpp"
 #include "support/graphics_probe.hpp"
 
@@ -79,6 +85,66 @@ TEST(GraphicsText, AlignmentAndColour) {
   EXPECT_EQ(left.maxBlue, 0);
   const Ink none = drawnText("noSuchFont", 200, "Hello", kWhite, HAlign::Left);
   EXPECT_EQ(none.right, -1);
+}
+
+// The largest channel difference between two equally sized surfaces.
+int largestDifference(const SurfaceRef& a, const SurfaceRef& b) {
+  const std::vector<Rgba> pa = gfx().readRegion(a, 0, 0, a->width(), a->height());
+  const std::vector<Rgba> pb = gfx().readRegion(b, 0, 0, b->width(), b->height());
+  int most = 0;
+  for (std::size_t i = 0; i < pa.size(); ++i) {
+    most = std::max({most, std::abs(pa[i].r - pb[i].r), std::abs(pa[i].g - pb[i].g),
+                     std::abs(pa[i].b - pb[i].b), std::abs(pa[i].a - pb[i].a)});
+  }
+  return most;
+}
+
+// Outlined text, drawn from its one picture, shows what its passes drawn one
+// by one show, up to the rounding of the picture's colours; again and again,
+// at other whole-pixel places too, and in every blend mode.
+TEST(GraphicsText, OutlinedTextDrawsAsItsPasses) {
+  Graphics& g = gfx();
+  constexpr TextOffset kRing[] = {{1, 1}, {-1, 1}, {-1, -1}, {0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+  constexpr TextOffset kWide[] = {{0, 2}, {0, -2}, {2, 0}, {-2, 0}};
+  const Colour ink = makeColour(34, 34, 34);
+  const struct {
+    double x, y, scale;
+    HAlign align;
+    std::string_view text;
+    std::span<const TextOffset> offsets;
+    BlendMode mode;
+    bool linear;
+  } cases[] = {
+      {200, 40, 1, HAlign::Centre, "Fenwick Nestor", kRing, BlendMode::Normal, true},
+      {250, 41, 1, HAlign::Centre, "Fenwick Nestor", kRing, BlendMode::Normal, true},  // moved
+      {200, 40, 1, HAlign::Centre, "Fenwick Nestor", kRing, BlendMode::Normal, false},
+      {20.5, 30.25, 0.8, HAlign::Left, "Two#lines", kWide, BlendMode::Normal, true},
+      {380, 40, 1.3, HAlign::Right, "Right", kRing, BlendMode::Normal, true},
+      {380, 40, 1.3, HAlign::Right, "Right", kRing, BlendMode::Normal, false},
+      {200, 40, 1, HAlign::Centre, "Added", kRing, BlendMode::Add, true},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cases) {
+      SurfaceRef passes = test::filledSurface(400, 160, makeColour(90, 40, 160), 1);
+      SurfaceRef once = test::filledSurface(400, 160, makeColour(90, 40, 160), 1);
+      g.setInterpolation(c.linear);
+      g.pushTarget(passes);
+      g.setBlend(c.mode);
+      for (const TextOffset& o : c.offsets) {
+        g.drawTextScaled("fontBigName", c.x + o.dx, c.y + o.dy, c.text, c.scale, kWhite, 1,
+                         c.align);
+      }
+      g.drawTextScaled("fontBigName", c.x, c.y, c.text, c.scale, ink, 1, c.align);
+      g.popTarget();
+      g.pushTarget(once);
+      g.drawTextOutlined("fontBigName", c.x, c.y, c.text, c.scale, c.offsets, kWhite, ink, c.align);
+      g.setBlend(BlendMode::Normal);
+      g.popTarget();
+      EXPECT_LE(largestDifference(passes, once), c.mode == BlendMode::Normal ? 2 : 0)
+          << c.text << " at " << c.x << "," << c.y << (c.linear ? " filtered" : " nearest")
+          << " round " << round;
+    }
+  }
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ using nlohmann::json;
 
 // The swap button's middle: each tap there is one pair change.
 constexpr int kSwapX = 330, kSwapY = 1050;
+// The power-up button's middle (shown for a transformable row).
+constexpr int kPowerUpX = 704, kPowerUpY = 950;
 
 json dumpOf(const HeadlessRun& run, const std::string& name) {
   auto d = run.dump(name);
@@ -174,14 +176,16 @@ TEST(StartUpAdRun, PacerShowsAtItsFirstReadyPollThenAfterSixteenPairChanges) {
   // Start-up show at 60, main screen and pacer at 65; the pacer polls at 95,
   // 215, 335, ... and shows 5 frames after a ready poll with the counter
   // above 15. Fifteen swaps after the show at 220 are not enough at 815; the
-  // sixteenth makes the poll at 935 show at 940.
+  // sixteenth pair change is the transformation point of a power-up tapped
+  // at 830 (46 frames later), and the poll at 935 shows at 940.
   std::vector<std::string> script = {"219 dump armed.json", "220 dump shown.json"};
   for (int k = 0; k < 15; ++k) script.push_back(tapSwap(230 + 35 * k));
   script.push_back("814 dump fifteen.json");
-  script.push_back(tapSwap(830));
-  script.push_back("939 dump sixteen.json");
+  script.push_back("830 tap " + std::to_string(kPowerUpX) + " " + std::to_string(kPowerUpY));
+  script.push_back("875 dump before_point.json");
+  script.push_back("876 dump point.json");
   script.push_back("940 dump end.json");
-  const auto run = runHeadless(script, {"--frames", "941"});
+  const auto run = runHeadless(script, {"--frames", "941", "--first-pair", "31:7"});
   ASSERT_EQ(run.status, 0) << run.output;
 
   const json armed = dumpOf(run, "armed.json"), shown = dumpOf(run, "shown.json");
@@ -189,7 +193,10 @@ TEST(StartUpAdRun, PacerShowsAtItsFirstReadyPollThenAfterSixteenPairChanges) {
   EXPECT_EQ(objectIn(shown, kinds::objIngameSplash2).at("fields").at("loaded"), 0);
   EXPECT_EQ(shown.at("globals").at("global.count4ad"), 0);
   EXPECT_EQ(dumpOf(run, "fifteen.json").at("globals").at("global.count4ad"), 15);
-  EXPECT_EQ(dumpOf(run, "sixteen.json").at("globals").at("global.count4ad"), 16);
+  const json beforePoint = dumpOf(run, "before_point.json"), point = dumpOf(run, "point.json");
+  EXPECT_EQ(beforePoint.at("globals").at("global.count4ad"), 15);
+  EXPECT_EQ(point.at("globals").at("global.count4ad"), 16);
+  EXPECT_EQ(point.at("globals").at("global.zerv"), 1);
   const json end = dumpOf(run, "end.json");
   EXPECT_EQ(end.at("globals").at("global.count4ad"), 0);
   EXPECT_EQ(countObjects(end, kinds::objIngameSplash2), 1);
