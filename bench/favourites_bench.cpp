@@ -2,12 +2,9 @@
 // pair change (whose star refresh reads the favourites) and whole frames of
 // the main screen with the favourites list open and closed.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <system_error>
+#include <vector>
 
 #include "app/program.hpp"
 #include "core/globals.hpp"
@@ -19,35 +16,11 @@
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "selection/favourites_store.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
 using namespace tv;
-
-// A fresh working folder for one benchmark, removed afterwards.
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tv-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    previous_ = workingFolder();
-    setWorkingFolder(path_.string());
-  }
-  ~Folder() {
-    setWorkingFolder(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  void write(const std::string& name, const std::string& contents) const {
-    std::ofstream(path_ / name, std::ios::binary) << contents;
-  }
-
- private:
-  std::filesystem::path path_;
-  std::string previous_;
-};
 
 // An older file with `keys` favourites "j and i" = 1 over rows 1 to 700.
 std::string oldFavourites(int keys) {
@@ -72,7 +45,7 @@ std::string favourites(int records) {
 }
 
 void BM_MigrateOldFavourites(benchmark::State& state) {
-  Folder folder;
+  test::TempFolder folder;
   const std::string old = oldFavourites(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
@@ -86,7 +59,7 @@ BENCHMARK(BM_MigrateOldFavourites)->Arg(2000)->Arg(20000)->Unit(benchmark::kMill
 
 // The main screen with `records` favourites, run until its start has settled.
 struct MainScreen {
-  Folder folder;
+  test::TempFolder folder;
   Runtime runtime;
 
   ~MainScreen() { closeLogFile(); }

@@ -65,7 +65,7 @@ void BM_SteadyFrame(benchmark::State& state) {
   MainScreen b;
   for (auto _ : state) b.frame();
 }
-BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
 void BM_SaveCaptureFrame(benchmark::State& state) {
   MainScreen b;

@@ -69,18 +69,6 @@ std::string indexKey(std::string_view section, std::string_view key) {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-bool writeAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 // Reads a whole file: 1 read, 0 missing, -1 present but unreadable.
 int readWholeFile(const std::string& path, std::string& out) {
   out.clear();
@@ -117,6 +105,18 @@ std::string realText(double value) {
 }  // namespace
 
 // [SECTION] Working folder and whole files ------------------------------------
+
+bool writeAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
 
 void setWorkingFolder(const std::string& dir) {
   std::string folder = dir.empty() ? std::string(".") : dir;

@@ -18,6 +18,9 @@ std::string workPath(std::string_view relative);
 bool fileExists(const std::string& path);  // a regular file (or a link to one)
 bool deleteFile(const std::string& path);  // true when a file was removed
 
+// Writes all of `data` to an open file descriptor; false on an error.
+bool writeAll(int fd, std::string_view data);
+
 // Reads a whole regular file.
 enum class FileRead { Read, Missing, Unreadable };
 FileRead readFile(const std::string& path, std::string& out);

@@ -15,6 +15,7 @@
 
 #include "platform/colour.hpp"
 #include "platform/image.hpp"
+#include "platform/pixels.hpp"
 
 namespace tv {
 
@@ -140,6 +141,8 @@ class Graphics {
   // the surface's bottom-left pixel becomes fully transparent.
   virtual ImageRef imageFromSurface(const SurfaceRef& surface, int x, int y, int width, int height,
                                     bool removeBackground, double xorigin, double yorigin) = 0;
+  // One-frame image of non-premultiplied RGBA pixels; null when empty.
+  virtual ImageRef imageFromPixels(const Pixels& pixels, double xorigin, double yorigin) = 0;
   virtual SurfaceRef screenSurface() = 0;
 
   // PNG files: written to a temporary file and renamed into place, parent

@@ -243,6 +243,7 @@ class SdlGraphics final : public Graphics {
                                int height) override;
   ImageRef imageFromSurface(const SurfaceRef& surface, int x, int y, int width, int height,
                             bool removeBackground, double xorigin, double yorigin) override;
+  ImageRef imageFromPixels(const Pixels& pixels, double xorigin, double yorigin) override;
   SurfaceRef screenSurface() override { return screen_; }
   bool saveSurfacePng(const SurfaceRef& surface, int x, int y, int width, int height,
                       const std::string& path) override;

@@ -214,6 +214,17 @@ ImageRef SdlGraphics::imageFromSurface(const SurfaceRef& surface, int x, int y, 
   return image;
 }
 
+ImageRef SdlGraphics::imageFromPixels(const Pixels& pixels, double xorigin, double yorigin) {
+  if (pixels.width <= 0 || pixels.height <= 0 ||
+      pixels.rgba.size() != static_cast<std::size_t>(pixels.width) * pixels.height * 4) {
+    return nullptr;
+  }
+  auto image = std::make_shared<SdlImage>(backend_, "pixels");
+  image->setOwned(pixels, 1);
+  image->setOrigin(xorigin, yorigin);
+  return image;
+}
+
 bool SdlGraphics::saveSurfacePng(const SurfaceRef& surface, int x, int y, int width, int height,
                                  const std::string& path) {
   SdlSurface* s = surfaceOf(surface);

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/files.hpp"
+
 namespace tv {
 
 namespace {
@@ -27,18 +29,6 @@ struct LogState {
 LogState& state() {
   static LogState s;
   return s;
-}
-
-bool writeAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 int openForAppend(const std::string& path, bool fresh) {

@@ -30,19 +30,17 @@ Object* lowerComposer(Runtime& r) {
 void objAuraImg::onCreate() {
   Runtime& r = runtime();
   global.ccolor = 46;
-  Object* c = lowerComposer(r);
-  if (c) {
+  if (Object* c = lowerComposer(r)) {
     snapshot =
-        snapshotObject(*c, {static_cast<int>(global.bw + 100), static_cast<int>(global.bh + 100),
+        snapshotPixels(*c, {static_cast<int>(global.bw + 100), static_cast<int>(global.bh + 100),
                             kWhite, global.bw + 50, global.bh + 50, true, 0, 0});
-  }
-  global.asize = global.zerv == 2 ? 19 : 14;
-  const SurfaceRef surface = drawAuraRings(
-      snapshot, {global.asize, 0.6 / global.asize, 0.1, auraColour()}, kRingSurface, kRingSurface);
-  if (c) {
-    rings = imageOfRegion(surface, global.bw, global.bh, false, c->x, c->y);
+    global.asize = global.zerv == 2 ? 19 : 14;
+    rings = flatAuraRings(snapshot, {global.asize, 0.6 / global.asize, 0.1, auraColour()},
+                          {kRingSurface, kRingSurface, global.bw, global.bh, c->x, c->y});
     x = c->x;
     y = c->y;
+  } else {
+    global.asize = global.zerv == 2 ? 19 : 14;
   }
   sprite = rings;
   visible = false;
@@ -68,7 +66,7 @@ void objAuraImg::onDraw() {
 }
 
 void objAuraImg::onDestroy() {
-  snapshot.reset();
+  snapshot = {};
   rings.reset();
   sprite.reset();
 }
@@ -78,14 +76,10 @@ void objAuraImg::onDestroy() {
 void objAuraImg2::onCreate() {
   Runtime& r = runtime();
   global.ccolor = 46;
-  Object* c = lowerComposer(r);
-  if (c) {
-    snapshot = snapshotObject(*c, {500, 500, kWhite, global.bw + 50, global.bh + 50, true, 0, 0});
-  }
-  const SurfaceRef surface =
-      drawAuraRings(snapshot, {2, 0.85, 0, auraColour()}, kRingSurface, kRingSurface);
-  if (c) {
-    rings = imageOfRegion(surface, global.bw, global.bh, false, c->x, c->y);
+  if (Object* c = lowerComposer(r)) {
+    snapshot = snapshotPixels(*c, {500, 500, kWhite, global.bw + 50, global.bh + 50, true, 0, 0});
+    rings = flatAuraRings(snapshot, {2, 0.85, 0, auraColour()},
+                          {kRingSurface, kRingSurface, global.bw, global.bh, c->x, c->y});
     x = c->x;
     y = c->y;
   }
@@ -110,7 +104,7 @@ void objAuraImg2::onDraw() {
 }
 
 void objAuraImg2::onDestroy() {
-  snapshot.reset();
+  snapshot = {};
   rings.reset();
   sprite.reset();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/image.hpp"
 #include "platform/runtime.hpp"
+#include "scene/picture_snapshot.hpp"
 
 namespace tv {
 
@@ -22,7 +23,8 @@ class objAuraImg : public Object {
   void onDraw() override;
   void onDestroy() override;
 
-  ImageRef snapshot, rings;
+  PictureSnapshot snapshot;
+  ImageRef rings;
 };
 
 // Tight glow: one close ring, drawn in the aura hue of every frame.
@@ -34,7 +36,8 @@ class objAuraImg2 : public Object {
   void onDraw() override;
   void onDestroy() override;
 
-  ImageRef snapshot, rings;
+  PictureSnapshot snapshot;
+  ImageRef rings;
 };
 
 // Lightning placed and sized from the right row's body box: objZVLightning

@@ -25,6 +25,14 @@ struct SnapshotSpec {
 // the region is empty or no graphics are open.
 ImageRef snapshotObject(Object& object, const SnapshotSpec& spec);
 
+// The same snapshot as pixels with its origin, for work on the CPU; empty
+// pixels where snapshotObject gives null.
+struct PictureSnapshot {
+  Pixels pixels;
+  double xorigin = 0, yorigin = 0;
+};
+PictureSnapshot snapshotPixels(Object& object, const SnapshotSpec& spec);
+
 // An image of the region (0, 0, width, height) of `surface`, cut at its edge;
 // null when that is empty.
 ImageRef imageOfRegion(const SurfaceRef& surface, double width, double height,
@@ -47,6 +55,19 @@ int auraRingCopies(double reach);
 // cleared to white at opacity 0.
 SurfaceRef drawAuraRings(const ImageRef& source, const AuraRings& rings, int surfaceWidth,
                          int surfaceHeight);
+
+// The same rings for an image that is drawn flat in one colour, where only
+// their opacity counts: worked out on the CPU from a snapshot, the region
+// (0, 0, width, height) of a surfaceWidth x surfaceHeight surface cut at its
+// edge, as an image of the rings' tint with the given origin. Its opacities
+// match drawAuraRings' to within rounding; null for an empty region.
+struct RingImage {
+  int surfaceWidth = 0, surfaceHeight = 0;
+  double width = 0, height = 0;
+  double xorigin = 0, yorigin = 0;
+};
+ImageRef flatAuraRings(const PictureSnapshot& source, const AuraRings& rings,
+                       const RingImage& image);
 
 // The colour of the auras: hue `global.ccolor` at saturation 145, value 255.
 Colour auraColour();

@@ -115,16 +115,15 @@ void objBlueChar::onCreate() {
   const double px = c ? c->x : x, py = c ? c->y : y;
   if (c) {
     snapshot =
-        snapshotObject(*c, {500, 500, kRevealSnapshotClear, global.bw, global.bh, true, px, py});
+        snapshotPixels(*c, {500, 500, kRevealSnapshotClear, global.bw, global.bh, true, px, py});
   }
   image_alpha = 2;
   fade = kHolding;
   x = px;
   y = py;
   global.asize = 10;
-  const SurfaceRef surface =
-      drawAuraRings(snapshot, {global.asize, 0.06, 0.1, auraColour()}, 500, 500);
-  rings = imageOfRegion(surface, 500, 500, false, 0, 0);
+  rings =
+      flatAuraRings(snapshot, {global.asize, 0.06, 0.1, auraColour()}, {500, 500, 500, 500, 0, 0});
   sprite = rings;
   depth = kDepthRevealRings.at(popupOpen(r));
   alarm[0] = 18;
@@ -152,7 +151,7 @@ void objBlueChar::onDraw() {
 }
 
 void objBlueChar::onDestroy() {
-  snapshot.reset();
+  snapshot = {};
   rings.reset();
   sprite.reset();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/image.hpp"
 #include "scene/effect_support.hpp"
+#include "scene/picture_snapshot.hpp"
 
 namespace tv {
 
@@ -37,7 +38,8 @@ class objBlueChar : public FadingObject {
   void onDraw() override;
   void onDestroy() override;
 
-  ImageRef snapshot, rings;
+  PictureSnapshot snapshot;
+  ImageRef rings;
 };
 
 // Opacity the cyan ring silhouette loses in a frame at the measured frame rate

@@ -37,6 +37,13 @@ ImageRef viewerSnapshot(Runtime& r) {
   return snapshotObject(*viewer, spec);
 }
 
+// "#" and the new index.
+void logStep(int index) {
+  std::string line = std::to_string(index);
+  line.insert(line.begin(), '#');
+  logLine(line);
+}
+
 void loadTables() {
   scrColours();
   scrHairMask();
@@ -79,11 +86,11 @@ void TestViewer::onKey(Key key) {
     global.zerv = global.zerv < 3 ? global.zerv + 1 : 0;
   } else if (key == Key::Right) {
     global.VRNNum2 = nextIndex(global.VRNNum2);
-    logLine("#" + std::to_string(global.VRNNum2));
+    logStep(global.VRNNum2);
     r.destroyAll(newer_ ? kinds::EngineGlow : kinds::object2);
   } else if (key == Key::Up) {
     global.VRNNum1 = nextIndex(global.VRNNum1);
-    logLine("#" + std::to_string(global.VRNNum1));
+    logStep(global.VRNNum1);
   } else if (key == Key::Space && !newer_) {
     const double w = r.roomWidth(), h = r.roomHeight();
     struct Mover {

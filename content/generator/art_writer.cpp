@@ -31,8 +31,7 @@ bool writeBox(cairo_surface_t* s, int left, int top, int w, int h,
 
 }  // namespace
 
-ArtImage::ArtImage(std::string name, int frames, int width, int height, int xorigin,
-                   int yorigin)
+ArtImage::ArtImage(std::string name, int frames, int width, int height, int xorigin, int yorigin)
     : name_(std::move(name)),
       width_(width),
       height_(height),
@@ -59,7 +58,9 @@ cairo_t* ArtImage::frame(int i) {
   return contexts_[k];
 }
 
-cairo_surface_t* ArtImage::surface(int i) { return surfaces_.at(static_cast<std::size_t>(i)); }
+cairo_surface_t* ArtImage::surface(int i) {
+  return surfaces_.at(static_cast<std::size_t>(i));
+}
 
 bool ArtImage::write(const std::filesystem::path& artDir) const {
   std::error_code ec;

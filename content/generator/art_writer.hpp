@@ -20,8 +20,7 @@ namespace tv::artgen {
 
 class ArtImage {
  public:
-  ArtImage(std::string name, int frames, int width, int height, int xorigin = 0,
-           int yorigin = 0);
+  ArtImage(std::string name, int frames, int width, int height, int xorigin = 0, int yorigin = 0);
   ~ArtImage();
   ArtImage(const ArtImage&) = delete;
   ArtImage& operator=(const ArtImage&) = delete;
@@ -57,9 +56,9 @@ struct NamedArtJob {
 };
 std::vector<NamedArtJob>& artJobs();
 
-#define TV_ART_JOB(id)                                                          \
-  static bool id(const std::filesystem::path& artDir);                          \
-  static const ::tv::artgen::ArtJobRegistrar id##_registrar(#id, &id);          \
+#define TV_ART_JOB(id)                                                 \
+  static bool id(const std::filesystem::path& artDir);                 \
+  static const ::tv::artgen::ArtJobRegistrar id##_registrar(#id, &id); \
   static bool id([[maybe_unused]] const std::filesystem::path& artDir)
 
 }  // namespace tv::artgen

@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "content/generator/compose.hpp"
 
@@ -667,6 +670,105 @@ Shape bangs(const Figure& f, double bottom, int teeth, double depth, double skew
   return poly(p);
 }
 
+// Parts keep this far from their frame's edge, with room for their outline.
+constexpr double kEdgeMargin = 2;
+constexpr double kOutlineRoom = 2.5;
+
+// A shape's path taken once in frame coordinates, to be drawn again with its
+// points moved.
+struct PathStep {
+  cairo_path_data_type_t type;
+  Point p[3];
+  int points;
+};
+
+std::vector<PathStep> capturePath(const Shape& s) {
+  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* cr = cairo_create(scratch);
+  s(cr);
+  cairo_path_t* path = cairo_copy_path(cr);
+  std::vector<PathStep> steps;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+    const cairo_path_data_t* d = &path->data[i];
+    PathStep step{d->header.type, {}, d->header.length - 1};
+    for (int k = 0; k < step.points; ++k) step.p[k] = {d[k + 1].point.x, d[k + 1].point.y};
+    steps.push_back(step);
+  }
+  cairo_path_destroy(path);
+  cairo_destroy(cr);
+  cairo_surface_destroy(scratch);
+  return steps;
+}
+
+// Shapes that would reach the frame's edge, pulled in: on each side, the part
+// beyond the head is compressed towards the head until it keeps the margin.
+// Shapes that keep it are returned as they are.
+std::vector<Shape> keepInFrame(const std::vector<Shape>& shapes, const Figure& f) {
+  std::vector<std::vector<PathStep>> paths;
+  double x0 = kFrame, y0 = kFrame, x1 = 0, y1 = 0;
+  for (const Shape& s : shapes) {
+    paths.push_back(capturePath(s));
+    for (const PathStep& step : paths.back()) {
+      for (int k = 0; k < step.points; ++k) {
+        x0 = std::min(x0, step.p[k].x);
+        y0 = std::min(y0, step.p[k].y);
+        x1 = std::max(x1, step.p[k].x);
+        y1 = std::max(y1, step.p[k].y);
+      }
+    }
+  }
+  const double lo = kEdgeMargin + kOutlineRoom, hi = kFrame - lo;
+  if (x0 >= lo && y0 >= lo && x1 <= hi && y1 <= hi) return shapes;
+  // One side of one axis: points beyond `core` move towards it by `k`.
+  struct Squeeze {
+    double core, k;
+  };
+  const auto squeeze = [](double core, double extreme, double limit) {
+    const double reach = extreme - core;
+    return Squeeze{core, reach != 0 && std::abs(limit - core) < std::abs(reach)
+                             ? (limit - core) / reach
+                             : 1.0};
+  };
+  const Squeeze left = squeeze(f.headCx - f.headRx, x0, lo);
+  const Squeeze right = squeeze(f.headCx + f.headRx, x1, hi);
+  const Squeeze top = squeeze(f.headCy - f.headRy, y0, lo);
+  const Squeeze bottom = squeeze(f.headCy + f.headRy, y1, hi);
+  const auto move = [=](Point p) {
+    if (p.x < left.core) p.x = left.core + (p.x - left.core) * left.k;
+    if (p.x > right.core) p.x = right.core + (p.x - right.core) * right.k;
+    if (p.y < top.core) p.y = top.core + (p.y - top.core) * top.k;
+    if (p.y > bottom.core) p.y = bottom.core + (p.y - bottom.core) * bottom.k;
+    return p;
+  };
+  std::vector<Shape> out;
+  for (const auto& path : paths) {
+    std::vector<PathStep> moved = path;
+    for (PathStep& step : moved) {
+      for (int k = 0; k < step.points; ++k) step.p[k] = move(step.p[k]);
+    }
+    out.push_back([moved](cairo_t* cr) {
+      for (const PathStep& step : moved) {
+        switch (step.type) {
+          case CAIRO_PATH_MOVE_TO:
+            cairo_move_to(cr, step.p[0].x, step.p[0].y);
+            break;
+          case CAIRO_PATH_LINE_TO:
+            cairo_line_to(cr, step.p[0].x, step.p[0].y);
+            break;
+          case CAIRO_PATH_CURVE_TO:
+            cairo_curve_to(cr, step.p[0].x, step.p[0].y, step.p[1].x, step.p[1].y, step.p[2].x,
+                           step.p[2].y);
+            break;
+          case CAIRO_PATH_CLOSE_PATH:
+            cairo_close_path(cr);
+            break;
+        }
+      }
+    });
+  }
+  return out;
+}
+
 HairShapes hairShapes(const Figure& f, Hair style, int row) {
   HairShapes h;
   const double big = f.strong ? 1.12 : 1.0;
@@ -895,22 +997,9 @@ HairShapes hairShapes(const Figure& f, Hair style, int row) {
       break;
     }
   }
-  if (f.strong && style != Hair::Bald) {
-    // A transformed form's hair stands up behind its style in swept points.
-    std::vector<Point> flare = {H(f, 0.9, 0.05)};
-    const int n = 7;
-    for (int i = 0; i <= 2 * n; ++i) {
-      const double a = -0.3 - (M_PI - 0.6) * i / (2 * n);
-      const double r = i % 2 ? 1.0 : 1.62 + 0.18 * jit(row, 60 + i) - 0.25 * std::abs(std::cos(a));
-      const double sweep = i % 2 ? 0 : 0.22 * std::cos(a);
-      flare.push_back(H(f, std::cos(a) * r + sweep, -0.15 + std::sin(a) * r * 1.05));
-    }
-    flare.push_back(H(f, -0.9, 0.05));
-    h.back.insert(h.back.begin(), poly(flare));
-  }
   if (f.strong) {
-    // A transformed form wears its hair fuller and lifted.
-    const double k = 1.14, cx = f.headCx, cy = f.headCy + f.headRy * 0.2;
+    // A transformed form wears its own hair grown: fuller and lifted.
+    const double k = 1.2, cx = f.headCx, cy = f.headCy + f.headRy * 0.2;
     for (Shape& s : h.back) {
       s = [s, k, cx, cy](cairo_t* cr) {
         cairo_save(cr);
@@ -922,6 +1011,7 @@ HairShapes hairShapes(const Figure& f, Hair style, int row) {
       };
     }
   }
+  h.back = keepInFrame(h.back, f);
   return h;
 }
 
@@ -973,9 +1063,11 @@ void hairFill(cairo_t* cr, const std::vector<Shape>& shapes, const Figure& f) {
   }
 }
 
+// Shading and outline of the hair as one mass: the pieces of a style (and a
+// form's grown hair) show no seams where they overlap.
 void hairShade(cairo_t* cr, const std::vector<Shape>& shapes, Rgb ink) {
-  for (const Shape& s : shapes) shadeIn(cr, s, kShadowInk, 0.38, 6, 7);
-  for (const Shape& s : shapes) shadeIn(cr, s, kWhite, 0.4, -3, -3);
+  shadeUnion(cr, shapes, kShadowInk, 0.38, 6, 7);
+  shadeUnion(cr, shapes, kWhite, 0.4, -3, -3);
   unionOutline(cr, shapes, ink, 1.5);
 }
 
@@ -983,7 +1075,7 @@ void hairShade(cairo_t* cr, const std::vector<Shape>& shapes, Rgb ink) {
 void hairSolid(cairo_t* cr, const std::vector<Shape>& shapes, Rgb c, Hair style) {
   for (const Shape& s : shapes) fill(cr, s, c);
   if (style == Hair::Flame) {
-    for (const Shape& s : shapes) shadeIn(cr, s, {1.0, 0.92, 0.35}, 0.85, 0, 9);
+    shadeUnion(cr, shapes, {1.0, 0.92, 0.35}, 0.85, 0, 9);
   }
   if (style == Hair::Helmet) {
     for (const Shape& s : shapes) {
@@ -996,17 +1088,27 @@ void hairSolid(cairo_t* cr, const std::vector<Shape>& shapes, Rgb c, Hair style)
       cairo_restore(cr);
     }
   }
-  for (const Shape& s : shapes) shadeIn(cr, s, shade(c, 0.55), 0.8, 6, 7);
-  for (const Shape& s : shapes) shadeIn(cr, s, mix(c, kWhite, 0.6), 0.7, -3, -3);
+  shadeUnion(cr, shapes, shade(c, 0.55), 0.8, 6, 7);
+  shadeUnion(cr, shapes, mix(c, kWhite, 0.6), 0.7, -3, -3);
   unionOutline(cr, shapes, mix(kInk, shade(c, 0.3), 0.3), 1.5);
-  for (const Shape& s : shapes) stroke(cr, s, mix(kInk, shade(c, 0.3), 0.3), 1.2, 0.6);
+  // Leaves and shards keep the lines between them.
+  if (style == Hair::Leafy || style == Hair::Crystal) {
+    for (const Shape& s : shapes) stroke(cr, s, mix(kInk, shade(c, 0.3), 0.3), 1.2, 0.6);
+  }
 }
 
 // Level hair: golden, bolder at each level, long at level 3.
 std::vector<Shape> levelHair(const Figure& f, int level, int row, bool mane) {
   std::vector<Shape> out;
-  const int n = 7 + 2 * level;
-  const double len = 0.22 + 0.16 * level;
+  // Smooth styles keep their outline under shorter golden points; spiky ones
+  // burst out.
+  const Hair style = traits(row).hair;
+  const bool smooth = style == Hair::Long || style == Hair::Wavy || style == Hair::Bob ||
+                      style == Hair::Twintails || style == Hair::Braid || style == Hair::Ponytail ||
+                      style == Hair::Swept || style == Hair::Curly || style == Hair::Afro ||
+                      style == Hair::Buns || style == Hair::Bowl;
+  const int n = (smooth ? 5 : 7) + 2 * level;
+  const double len = (0.22 + 0.16 * level) * (smooth ? 0.55 : 1.0);
   std::vector<Point> pts;
   const double a0 = -M_PI - 0.35 - 0.1 * level, a1 = 0.35 + 0.1 * level;
   for (int i = 0; i <= n * 2; ++i) {
@@ -1034,12 +1136,11 @@ std::vector<Shape> levelHair(const Figure& f, int level, int row, bool mane) {
   }
   out.push_back(poly(pts));
   // The character's own hair shape shows through the golden spikes.
-  const Hair style = traits(row).hair;
   if (!isCovering(style)) {
     const HairShapes own = hairShapes(f, style, row);
     out.insert(out.end(), own.back.begin(), own.back.end());
   }
-  return out;
+  return keepInFrame(out, f);
 }
 
 Shape levelFringe(const Figure& f, int level) {
@@ -1056,8 +1157,8 @@ Shape levelFringe(const Figure& f, int level) {
 void goldSolid(cairo_t* cr, const std::vector<Shape>& shapes, int level) {
   const Rgb base = mix(kGold, {1, 0.96, 0.6}, 0.1 * level);
   for (const Shape& s : shapes) fill(cr, s, base);
-  for (const Shape& s : shapes) shadeIn(cr, s, {0.85, 0.52, 0.06}, 0.85, 6, 8);
-  for (const Shape& s : shapes) shadeIn(cr, s, {1, 0.99, 0.82}, 0.85, -3, -4);
+  shadeUnion(cr, shapes, {0.85, 0.52, 0.06}, 0.85, 6, 8);
+  shadeUnion(cr, shapes, {1, 0.99, 0.82}, 0.85, -3, -4);
   unionOutline(cr, shapes, {0.42, 0.24, 0.04}, 1.5);
 }
 
@@ -1090,19 +1191,27 @@ std::vector<Shape> facialShapes(const Figure& f, Face face, int level) {
                           {mx - rx * 0.7, my + ry * 0.5 * g}}));
       break;
     case Face::Goatee:
-      out.push_back(blob({{mx - rx * 0.2, my + 5},
-                          {mx + rx * 0.2, my + 5},
-                          {mx + rx * 0.12, my + ry * 0.5 * g},
-                          {mx, my + ry * 0.62 * g},
-                          {mx - rx * 0.12, my + ry * 0.5 * g}}));
+      // A pointed chin beard joined to a thin moustache, clear of the mouth.
+      out.push_back(poly({{mx - rx * 0.28, my + ry * 0.3},
+                          {mx + rx * 0.28, my + ry * 0.3},
+                          {mx + rx * 0.2, my + ry * 0.5 * g},
+                          {mx, my + ry * 0.9 * g},
+                          {mx - rx * 0.2, my + ry * 0.5 * g}}));
+      for (int s = -1; s <= 1; s += 2)
+        out.push_back(blob({{mx, my - 8},
+                            {mx + s * rx * 0.38, my - 8},
+                            {mx + s * rx * 0.46, my - 1},
+                            {mx + s * rx * 0.32, my - 4},
+                            {mx, my - 4}}));
       break;
     case Face::Mutton:
+      // Side whiskers down the cheeks' edge, from below the eyes.
       for (int s = -1; s <= 1; s += 2)
-        out.push_back(blob({{mx + s * rx * 0.95, my - ry * 0.7},
-                            {mx + s * rx * 1.0, my - ry * 0.1},
-                            {mx + s * rx * 0.55 * g, my + 6},
-                            {mx + s * rx * 0.35, my - 2},
-                            {mx + s * rx * 0.75, my - ry * 0.35}}));
+        out.push_back(blob({{mx + s * rx * 0.98, my - ry * 0.32},
+                            {mx + s * rx * 1.0, my - ry * 0.02},
+                            {mx + s * rx * 0.58 * g, my + 6},
+                            {mx + s * rx * 0.42, my - 1},
+                            {mx + s * rx * 0.84, my - ry * 0.16}}));
       out.push_back(blob({{mx, my - 7},
                           {mx + rx * 0.4, my - 7},
                           {mx + rx * 0.45, my - 2},
@@ -1406,6 +1515,38 @@ void skinShade(cairo_t* cr, const Figure& f, const Traits& t, const std::vector<
   for (const Shape& h : hair) stroke(cr, h, kInk, 1.6);
 }
 
+// The halo of row 90: a glowing ring centred on (cx, cy). In grey it is drawn
+// into tinted hair art and takes the hair's colour; its outline goes with the
+// hair's shadow pass.
+enum class HaloInk { Gold, Grey, GreyOutline };
+void drawHaloRing(cairo_t* cr, double cx, double cy, double rx, double ry, HaloInk ink) {
+  const Rgb line = ink == HaloInk::Gold ? Rgb{0.6, 0.42, 0.05} : kInk;
+  if (ink != HaloInk::GreyOutline) {
+    const bool gold = ink == HaloInk::Gold;
+    Shape ring = [=](cairo_t* c) {
+      ellipsePath(c, cx, cy, rx, ry);
+      ellipsePath(c, cx, cy, rx - 5, ry - 3);
+    };
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    fill(cr, oval(cx, cy, rx + 5, ry + 4), gold ? Rgb{1.0, 0.95, 0.6} : kWhite, 0.35);
+    fill(cr, ring, gold ? Rgb{1.0, 0.86, 0.3} : Rgb{0.94, 0.94, 0.94});
+    cairo_restore(cr);
+    if (!gold) return;
+  }
+  stroke(cr, oval(cx, cy, rx, ry), line, 1.6);
+  stroke(cr, oval(cx, cy, rx - 5, ry - 3), line, 1.2);
+}
+
+// Row 90 wears its halo above the hair too: where the right character is bald
+// its full hair covers the halo accessory, and shows this one in its place.
+constexpr int kHaloRow = 90;
+void hairHalo(cairo_t* cr, const Figure& f, HaloInk ink) {
+  if (f.row == kHaloRow) {
+    drawHaloRing(cr, f.headCx, f.headCy - f.headRy - 9, f.headRx * 0.8, f.headRx * 0.22, ink);
+  }
+}
+
 // [power] -------------------------------------------------------------------
 
 // The glow colour of a transformed form: its brightest accent, lightened.
@@ -1425,7 +1566,8 @@ void drawAura(cairo_t* cr, const Figure& f, const Traits& t) {
     // Flame tongues around the head and shoulders, leaning outwards.
     const double u = -1.0 + 2.0 * i / 8, tall = 0.7 + 0.5 * jit(f.row, 70 + i);
     const double bx = f.cx + u * (f.shoulderW * 0.62), by = f.shoulderY + 10 - (1 - u * u) * 40;
-    const double tipX = bx + u * 22, tipY = by - f.headRy * 1.7 * tall;
+    // The glow's widest stroke keeps the tips inside the frame.
+    const double tipX = bx + u * 22, tipY = std::max(kEdgeMargin + 17, by - f.headRy * 1.7 * tall);
     silhouette.push_back(blob({{bx - 13, by + 6},
                                {tipX - 3, tipY + 20},
                                {tipX, tipY},
@@ -1434,6 +1576,7 @@ void drawAura(cairo_t* cr, const Figure& f, const Traits& t) {
   }
   const double widths[] = {30, 18, 9};
   const double alphas[] = {0.22, 0.3, 0.42};
+  cairo_push_group(cr);
   for (int k = 0; k < 3; ++k) {
     cairo_push_group(cr);
     for (const Shape& s : silhouette) {
@@ -1443,6 +1586,17 @@ void drawAura(cairo_t* cr, const Figure& f, const Traits& t) {
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alphas[k]);
   }
+  // The glow fades out before the frame's foot.
+  const double foot = kFrame - kEdgeMargin - 1;
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, foot - 16, 0, foot);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+  cairo_set_source(cr, fade);
+  cairo_paint(cr);
+  cairo_pattern_destroy(fade);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
   for (int i = 0; i < 7; ++i) {
     const double x = f.cx + (jit(f.row, 80 + i) - 0.5) * 200;
     const double y = f.headCy - f.headRy + jit(f.row, 90 + i) * (f.hipY - f.headCy + f.headRy);
@@ -1479,7 +1633,8 @@ void drawLayerImpl(cairo_t* cr, Layer layer, int row) {
   const HairShapes hs = hairShapes(f, t.hair, row);
   // Hair-style fringe for the right side: only characters with tintable hair.
   const std::vector<Shape> fringe = tintedHair ? hs.fringe : std::vector<Shape>{};
-  const Rgb accent = accentOf(t);
+  // A transformed form wears its base's colours, brighter.
+  const Rgb accent = f.strong ? mix(accentOf(t), kWhite, 0.18) : accentOf(t);
   const Rgb hairColour = row == 84 ? rgb(t.main) : accent;
   // Without a skin colour the head is metal, drawn with the line art.
   const bool metal = !uses(t.belly);
@@ -1588,6 +1743,7 @@ void drawLayerImpl(cairo_t* cr, Layer layer, int row) {
             cairo_restore(cr);
           }
         }
+        if (tintedHair) hairHalo(cr, f, shadowPass ? HaloInk::GreyOutline : HaloInk::Grey);
       }
       cairo_pop_group_to_source(cr);
       cairo_paint(cr);
@@ -1617,6 +1773,7 @@ void drawLayerImpl(cairo_t* cr, Layer layer, int row) {
       if (full) {
         clear(cr, faceOpening(f, -0.5));
         goldSolid(cr, {levelFringe(f, level)}, level);
+        hairHalo(cr, f, HaloInk::Gold);
       }
       cairo_pop_group_to_source(cr);
       cairo_paint(cr);
@@ -1696,11 +1853,63 @@ void drawLayerImpl(cairo_t* cr, Layer layer, int row) {
 
 }  // namespace
 
+namespace {
+
+// Hair drawn in several passes and scaled onto another head would turn the
+// faint outermost pixels of its outline into a grey line; they go.
+bool trimsFaintEdge(Layer layer) {
+  switch (layer) {
+    case Layer::BackHair:
+    case Layer::BackHairShadow:
+    case Layer::FullHair:
+    case Layer::FullHairShadow:
+    case Layer::Zerv1BackHair:
+    case Layer::Zerv2BackHair:
+    case Layer::Zerv3BackHair:
+    case Layer::Zerv1FullHair:
+    case Layer::Zerv2FullHair:
+    case Layer::Zerv3FullHair:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Clears the pixels below a third of full opacity that touch a clear pixel.
+void trimFaintEdge(cairo_surface_t* s) {
+  constexpr std::uint32_t kFaint = 96;
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const auto at = [&](int x, int y) -> std::uint32_t& {
+    return reinterpret_cast<std::uint32_t*>(data + y * stride)[x];
+  };
+  const auto clearAt = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= w || y >= h || (at(x, y) >> 24) == 0;
+  };
+  std::vector<std::pair<int, int>> faint;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t a = at(x, y) >> 24;
+      if (a == 0 || a >= kFaint) continue;
+      if (clearAt(x - 1, y) || clearAt(x + 1, y) || clearAt(x, y - 1) || clearAt(x, y + 1)) {
+        faint.emplace_back(x, y);
+      }
+    }
+  }
+  for (const auto& [x, y] : faint) at(x, y) = 0;
+  cairo_surface_mark_dirty(s);
+}
+
+}  // namespace
+
 void drawLayer(cairo_t* cr, Layer layer, int row) {
   if (!isDrawable(row)) return;
   cairo_save(cr);
   drawLayerImpl(cr, layer, row);
   cairo_restore(cr);
+  if (trimsFaintEdge(layer)) trimFaintEdge(cairo_get_target(cr));
 }
 
 // [accessory] ---------------------------------------------------------------
@@ -1750,21 +1959,16 @@ void drawHalo(cairo_t* cr, int row) {
   // character's head once placed.
   const rules::PartPlace m = wingPlace(90, row);
   if (m.xscale <= 0) return;
-  const double tx = f.headCx, ty = f.headCy - f.headRy - 9;
+  const double rx = f.headRx * 0.8, ry = f.headRx * 0.22;
+  // Above the head where the frame reaches that far, else as high as it
+  // reaches: the glow (5 beyond the ring) stays inside the frame.
+  const double reach = (ry + 5) / m.xscale + kEdgeMargin + 1;
+  const double tx = f.headCx;
+  const double ty = std::max(f.headCy - f.headRy - 9, m.y + m.xscale * reach);
   cairo_save(cr);
   cairo_translate(cr, (tx - m.x) / m.xscale, (ty - m.y) / m.xscale);
   cairo_scale(cr, 1 / m.xscale, 1 / m.xscale);
-  const double rx = f.headRx * 0.8, ry = f.headRx * 0.22;
-  Shape ring = [=](cairo_t* c) {
-    ellipsePath(c, 0, 0, rx, ry);
-    ellipsePath(c, 0, 0, rx - 5, ry - 3);
-  };
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  fill(
-      cr, [=](cairo_t* c) { ellipsePath(c, 0, 0, rx + 5, ry + 4); }, {1.0, 0.95, 0.6}, 0.35);
-  fill(cr, ring, {1.0, 0.86, 0.3});
-  stroke(cr, oval(0, 0, rx, ry), {0.6, 0.42, 0.05}, 1.6);
-  stroke(cr, oval(0, 0, rx - 5, ry - 3), {0.6, 0.42, 0.05}, 1.2);
+  drawHaloRing(cr, 0, 0, rx, ry, HaloInk::Gold);
   cairo_restore(cr);
 }
 

@@ -90,6 +90,19 @@ void shadeIn(cairo_t* cr, const Shape& s, Rgb c, double a, double dx, double dy)
   cairo_paint_with_alpha(cr, a);
 }
 
+void shadeUnion(cairo_t* cr, const std::vector<Shape>& shapes, Rgb c, double a, double dx,
+                double dy) {
+  cairo_push_group(cr);
+  for (const Shape& s : shapes) fill(cr, s, c, 1);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_save(cr);
+  cairo_translate(cr, -dx, -dy);
+  for (const Shape& s : shapes) fill(cr, s, {0, 0, 0}, 1);
+  cairo_restore(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, a);
+}
+
 void clear(cairo_t* cr, const Shape& s) {
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);

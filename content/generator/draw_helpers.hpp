@@ -42,6 +42,9 @@ void stroke(cairo_t* cr, const Shape& s, Rgb c, double width, double a = 1);
 // Cel shading inside a shape: the part that the shape moved towards the light
 // does not cover (light from the top-left).
 void shadeIn(cairo_t* cr, const Shape& s, Rgb c, double a, double dx, double dy);
+// The same over the union of shapes: no shading along edges that lie inside it.
+void shadeUnion(cairo_t* cr, const std::vector<Shape>& shapes, Rgb c, double a, double dx,
+                double dy);
 // Clears the inside of a shape.
 void clear(cairo_t* cr, const Shape& s);
 

@@ -339,25 +339,15 @@ void flameAura(cairo_t* cr, int w, int h, const FlameLook& look, double phase, s
     const double height =
         h * look.reach * (0.55 + 0.45 * (1 - u * u)) * (0.82 + 0.18 * wobble) * d.in(0.85, 1.0);
     const double hw = w * look.spread / look.tongues * d.in(1.3, 1.9);
-    const double lean = u * w * 0.08 + wobble * hw * 0.35;
-    const double by = base - h * 0.1 * (1 - u * u);
-    tonguePath(cr, bx, by, hw, height, lean, wobble * hw * 0.2);
-    flameFill(cr, by - height, by, g.rim, g.mid, look.density * 0.75, 0);
-    tonguePath(cr, bx + lean * 0.15, by, hw * 0.5, height * 0.7, lean * 0.7, wobble * hw * 0.1);
-    flameFill(cr, by - height * 0.7, by, g.core, g.mid, look.density * 0.8, 0);
+    const double lean = u * w * 0.16 + wobble * hw * 0.6;
+    // Every tongue rises from below the frame, so that its foot melts away.
+    const double tip = base - h * 0.1 * (1 - u * u) - height;
+    const double by = h + 4.0;
+    tonguePath(cr, bx, by, hw, by - tip, lean, wobble * hw * 0.5);
+    flameFill(cr, tip, by, g.rim, g.mid, look.density * 0.6, 0);
+    tonguePath(cr, bx + lean * 0.15, by, hw * 0.5, (by - tip) * 0.75, lean * 0.7, wobble * hw * 0.3);
+    flameFill(cr, tip + (by - tip) * 0.25, by, g.core, g.mid, look.density * 0.7, 0);
   }
-  // A bright rim of light round the ground.
-  cairo_save(cr);
-  cairo_translate(cr, cx, base - h * 0.04);
-  cairo_scale(cr, w * look.spread, h * 0.05);
-  cairo_pattern_t* ground = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(ground, 0, g.core.r, g.core.g, g.core.b, look.density);
-  cairo_pattern_add_color_stop_rgba(ground, 1, g.mid.r, g.mid.g, g.mid.b, 0);
-  cairo_set_source(cr, ground);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_pattern_destroy(ground);
-  cairo_restore(cr);
   // The flames melt into the ground instead of ending on a line.
   cairo_pattern_t* melt = cairo_pattern_create_linear(0, base - h * 0.08, 0, h);
   cairo_pattern_add_color_stop_rgba(melt, 0, 0, 0, 0, 1);

@@ -54,13 +54,15 @@ void pictureIcon(cairo_t* cr, double x, double y, double w, double h) {
   cairo_fill(cr);
 }
 
-void downArrow(cairo_t* cr, double cx, double top, double length, Rgb colour) {
-  roundLines(cr, 5, colour);
-  cairo_move_to(cr, cx, top);
-  cairo_line_to(cr, cx, top + length);
-  cairo_move_to(cr, cx - 8, top + length - 8);
-  cairo_line_to(cr, cx, top + length);
-  cairo_line_to(cr, cx + 8, top + length - 8);
+// An arrow from (x0, y0) to (x1, y1) with a head of two `head`-long strokes
+// at right angles, in the current line style.
+void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, double head) {
+  const double a = std::atan2(y1 - y0, x1 - x0);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_move_to(cr, x1 - head * std::cos(a - kPi / 4), y1 - head * std::sin(a - kPi / 4));
+  cairo_line_to(cr, x1, y1);
+  cairo_line_to(cr, x1 - head * std::cos(a + kPi / 4), y1 - head * std::sin(a + kPi / 4));
   cairo_stroke(cr);
 }
 
@@ -97,7 +99,8 @@ TV_ART_JOB(shareButtons) {
   cairo_t* cr = save.frame(0);
   pill(cr, kSaveW, kSaveH, kInkLight, kInk);
   pictureIcon(cr, 24, 18, 40, 32);
-  downArrow(cr, 66, 10, 30, kGold);
+  roundLines(cr, 5, kGold);
+  arrow(cr, 66, 10, 66, 40, 11);
   label(cr, "Save", 122, 33, 26, kPaper);
 
   // Link: a round button with a person's outline and a link arrow.
@@ -111,12 +114,7 @@ TV_ART_JOB(shareButtons) {
   cairo_arc(cr, 36, 62, 18, kPi, 2 * kPi);
   cairo_fill(cr);
   roundLines(cr, 4.5, kGold);
-  cairo_move_to(cr, 52, 34);
-  cairo_line_to(cr, 64, 22);
-  cairo_move_to(cr, 55, 21);
-  cairo_line_to(cr, 64, 22);
-  cairo_line_to(cr, 63, 31);
-  cairo_stroke(cr);
+  arrow(cr, 52, 34, 64, 22, 9);
 
   // Share: a green pill with the share sign and the word, origin at the middle.
   constexpr int kShareW = 160, kShareH = 68;
@@ -203,12 +201,7 @@ TV_ART_JOB(shareMenu) {
   cr = back.frame(0);
   roundButtonFace(cr, kRound, kInkLight, kInk);
   roundLines(cr, 8, kPaper);
-  cairo_move_to(cr, 60, 42);
-  cairo_line_to(cr, 26, 42);
-  cairo_move_to(cr, 41, 27);
-  cairo_line_to(cr, 26, 42);
-  cairo_line_to(cr, 41, 57);
-  cairo_stroke(cr);
+  arrow(cr, 60, 42, 26, 42, 21);
 
   // Answers: frame 0 yes (green), frame 1 no (red).
   constexpr int kYnW = 140, kYnH = 64;

@@ -1,9 +1,14 @@
-// Review sheets: every drawable character on its own, and a fixed set of
-// fusions at levels 0 to 3, composed from the generated art and roster data.
+// Review sheets composed from the generated art and roster data: every
+// drawable character on its own, the transformable characters beside their
+// forms and at levels 1 to 3, a fixed set of fusions at levels 0 to 3, the
+// look-alike table's rows side by side, and the halo of row 90 on every right
+// row.
 //
-//   tv_sheets ART_DIR OUTPUT_DIR   writes characters.png and fusions.png
+//   tv_sheets ART_DIR OUTPUT_DIR   writes characters.png, forms.png,
+//                                  fusions.png, lookalikes.png and halos.png
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +23,7 @@
 #include "content/generator/compose.hpp"
 #include "content/generator/roster_boxes.hpp"
 #include "content/roster_data.hpp"
+#include "core/rules/roster_rules.hpp"
 
 namespace {
 
@@ -55,6 +61,45 @@ bool save(cairo_surface_t* s, const std::filesystem::path& file) {
   return cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+// One cell of a sheet: a pair at a level (a character on its own is the pair
+// of itself).
+struct Cell {
+  int left, right, level;
+};
+
+// Writes a sheet of labelled cells, `columns` to a line.
+bool writeSheet(ArtFolder& art, const std::vector<Cell>& cells, int columns,
+                const std::filesystem::path& file) {
+  const int cellH = 276;
+  const int lines = static_cast<int>((cells.size() + columns - 1) / columns);
+  cairo_surface_t* sheet =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * 256, std::max(1, lines) * cellH);
+  cairo_t* cr = cairo_create(sheet);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const Cell& c = cells[i];
+    if (c.left == 0) continue;  // an empty place
+    const auto col = static_cast<int>(i % static_cast<std::size_t>(columns));
+    const auto line = static_cast<int>(i / static_cast<std::size_t>(columns));
+    const double x = col * 256.0, y = line * static_cast<double>(cellH);
+    cell(cr, art, c.left, c.right, c.level, x, y);
+    std::string text;
+    if (c.left == c.right) {
+      const char* name = tv::content::kCharacters[c.left].displayName;
+      text = std::to_string(c.left) + " " + (name ? name : "");
+    } else {
+      text = std::to_string(c.left) + " x " + std::to_string(c.right);
+    }
+    if (c.level > 0) text += "  level " + std::to_string(c.level);
+    label(cr, x + 128, y + 271, text, 15);
+  }
+  cairo_destroy(cr);
+  const bool ok = save(sheet, file);
+  cairo_surface_destroy(sheet);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,51 +111,50 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[2];
   std::filesystem::create_directories(out);
 
-  std::vector<int> rows;
-  for (int r = 1; r <= tv::content::kRosterRows; ++r)
-    if (tv::artgen::isDrawable(r)) rows.push_back(r);
-  const int cols = 12, cellH = 276;
-  const int lines = static_cast<int>((rows.size() + cols - 1) / cols);
-  cairo_surface_t* sheet =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * 256, lines * cellH);
-  cairo_t* cr = cairo_create(sheet);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int r = rows[i];
-    const double x = static_cast<double>(i % cols) * 256, y = static_cast<double>(i / cols) * cellH;
-    cell(cr, art, r, r, 0, x, y);
-    const char* name = tv::content::kCharacters[r].displayName;
-    label(cr, x + 128, y + 271, std::to_string(r) + " " + (name ? name : ""), 15);
+  // Every drawable character on its own.
+  std::vector<Cell> characters;
+  for (int r = 1; r <= tv::content::kRosterRows; ++r) {
+    if (tv::artgen::isDrawable(r)) characters.push_back({r, r, 0});
   }
-  cairo_destroy(cr);
-  bool ok = save(sheet, out / "characters.png");
-  cairo_surface_destroy(sheet);
+  bool ok = writeSheet(art, characters, 12, out / "characters.png");
+
+  // Each transformable character beside its form, then at levels 1 to 3.
+  std::vector<Cell> forms;
+  for (const auto& f : tv::rules::transformedForms()) {
+    forms.push_back({f.base, f.base, 0});
+    forms.push_back({f.form, f.form, 0});
+    for (int level = 1; level <= 3; ++level) forms.push_back({f.base, f.base, level});
+  }
+  ok = writeSheet(art, forms, 10, out / "forms.png") && ok;
 
   // Fusions: left, right; each at levels 0 to 3.
   const int pairs[][2] = {{31, 2},   {2, 31},   {18, 50},  {90, 8},  {84, 69},  {13, 32},
                           {55, 100}, {70, 17},  {38, 14},  {103, 6}, {121, 65}, {114, 24},
                           {1, 97},   {63, 120}, {26, 118}, {8, 36},  {42, 29},  {61, 3},
-                          {10, 31},  {11, 55},  {59, 66},  {95, 45}};
-  const int n = static_cast<int>(std::size(pairs));
-  const int fcols = 8;  // two pairs per line
-  const int flines = (n + 1) / 2;
-  sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, fcols * 256, flines * cellH);
-  cr = cairo_create(sheet);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  for (int i = 0; i < n; ++i) {
-    for (int level = 0; level < 4; ++level) {
-      const double x = ((i % 2) * 4 + level) * 256.0, y = (i / 2) * static_cast<double>(cellH);
-      cell(cr, art, pairs[i][0], pairs[i][1], level, x, y);
-      label(cr, x + 128, y + 271,
-            std::to_string(pairs[i][0]) + " x " + std::to_string(pairs[i][1]) + "  level " +
-                std::to_string(level),
-            15);
-    }
+                          {10, 31},  {11, 55},  {59, 66},  {95, 45}, {118, 34}, {83, 75},
+                          {83, 69},  {16, 1},   {34, 119}, {73, 73}, {15, 15},  {34, 94}};
+  std::vector<Cell> fusions;
+  for (const auto& p : pairs) {
+    for (int level = 0; level < 4; ++level) fusions.push_back({p[0], p[1], level});
   }
-  cairo_destroy(cr);
-  ok = save(sheet, out / "fusions.png") && ok;
-  cairo_surface_destroy(sheet);
+  ok = writeSheet(art, fusions, 8, out / "fusions.png") && ok;
+
+  // Each left row of the look-alike table beside the rows it looks like, one
+  // line each.
+  std::vector<Cell> alike;
+  for (const auto& entry : tv::rules::lookAlikeTable()) {
+    std::vector<Cell> line = {{entry.left, entry.left, 0}};
+    for (int r : entry.rights) {
+      if (r != 0) line.push_back({r, r, 0});
+    }
+    line.resize(6, {0, 0, 0});
+    alike.insert(alike.end(), line.begin(), line.end());
+  }
+  ok = writeSheet(art, alike, 6, out / "lookalikes.png") && ok;
+
+  // The halo of a left row 90 on every right row.
+  std::vector<Cell> halos;
+  for (const Cell& c : characters) halos.push_back({90, c.right, 0});
+  ok = writeSheet(art, halos, 12, out / "halos.png") && ok;
   return ok ? 0 : 1;
 }

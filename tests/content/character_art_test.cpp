@@ -94,6 +94,26 @@ TEST(CharacterArt, EveryImageHasOneFramePerRow) {
   EXPECT_EQ(mask.boxes.count(0), 1u);
 }
 
+// Hair, toppers, wings, glows and accessories stop short of their frame's
+// edge on every row, so that nothing shows cut flat in a fusion. The icons are
+// crops of a portrait and fill their frame by design.
+TEST(CharacterArt, EveryPartKeepsAMarginInsideItsFrame) {
+  constexpr int kMargin = 2;
+  std::vector<std::string> names = characterImages();
+  names.push_back("sprGrampaMask");
+  for (const std::string& name : names) {
+    if (name == "sprCharIcons") continue;
+    const auto& idx = art().index(name);
+    for (const auto& [frame, box] : idx.boxes) {
+      const auto& [left, top, width, height] = box;
+      EXPECT_TRUE(left >= kMargin && top >= kMargin && left + width <= idx.width - kMargin &&
+                  top + height <= idx.height - kMargin)
+          << name << " row " << frame + 1 << ": " << left << "," << top << " " << width << "x"
+          << height;
+    }
+  }
+}
+
 TEST(CharacterArt, DrawableRowsHaveTheirBodyHeadAndLevelArt) {
   const char* const needed[] = {"sprBackGroundImages",
                                 "sprShadow",

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/graphics.hpp"
+#include "support/sanitizer.hpp"
 
 namespace tv {
 namespace {
@@ -16,20 +17,8 @@ long residentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 TEST(ShellHeadless, PresentedFramesKeepMemoryFlat) {
-  if (kSanitized) GTEST_SKIP() << "the leak checker keeps freed memory";
+  if (testing::kSanitized) GTEST_SKIP() << "the leak checker keeps freed memory";
   Graphics& g = gfx();
   auto frames = [&g](int n) {
     for (int f = 0; f < n; ++f) {

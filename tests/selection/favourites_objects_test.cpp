@@ -18,6 +18,7 @@
 #include "scene/kind_names.hpp"
 #include "selection/favourites.hpp"
 #include "selection/favourites_list.hpp"
+#include "selection/favourites_store.hpp"
 #include "selection/kind_names.hpp"
 #include "selection/selection_support.hpp"
 
@@ -61,6 +62,17 @@ class Favourites : public ::testing::Test {
     const Object* list = m.runtime().first(kinds::objFavScroll);
     if (!list) throw std::runtime_error("no favourites list");
     return {384, list->y + kFavRowPitch * posnum + 27};
+  }
+  // Opens the favourites list on `n` favourites, each a pair of offered rows.
+  void openManyFavourites(int n) {
+    std::string contents = "[fav]\n";
+    for (int k = 1; k <= n; ++k)
+      contents += "num" + std::to_string(k) + "=" + std::to_string(offeredRow(k % 100)) + "@" +
+                  std::to_string(offeredRow(k / 100)) + "@on\n";
+    writeFile(kFavouritesFile, contents);
+    m.settle();
+    m.tap(kStarGet);
+    m.run(3);
   }
   MainRun m{12, 34};
 };
@@ -230,25 +242,18 @@ TEST_F(Favourites, DraggingScrollsTheRowsWithinBounds) {
 // With many favourites only the rows near the screen are drawn (and awake),
 // wherever the list stands; every row stands where the list puts it.
 TEST_F(Favourites, ManyFavouritesDrawOnlyTheRowsInSight) {
-  std::string contents = "[fav]\n";
-  for (int k = 1; k <= 300; ++k)
-    contents += "num" + std::to_string(k) + "=" + std::to_string(offeredRow(k % 100)) + "@" +
-                std::to_string(offeredRow(k / 100)) + "@on\n";
-  writeFile("savedata2.ini", contents);
-  m.settle();
-  m.tap(kStarGet);
-  m.run(3);
+  openManyFavourites(300);
   Runtime& r = m.runtime();
-  ASSERT_EQ(r.count("objScrollBarFav"), 300);
-  auto* list = r.first<objFavScroll>("objFavScroll");
+  ASSERT_EQ(r.count(kinds::objScrollBarFav), 300);
+  auto* list = r.first<objFavScroll>(kinds::objFavScroll);
   ASSERT_NE(list, nullptr);
   const auto check = [&](const char* where) {
     SCOPED_TRACE(where);
     int drawn = 0;
-    for (const char* kind : {"objScrollBarFav", "objBarText", "objVRNSSprite"})
+    for (std::string_view kind : {kinds::objScrollBarFav, kinds::objBarText, kinds::objVRNSSprite})
       for (const Object* o : r.all(kind)) drawn += !o->asleep() && o->visible;
     EXPECT_LE(drawn, 4 * 32);
-    for (Object* o : r.all("objScrollBarFav")) {
+    for (Object* o : r.all(kinds::objScrollBarFav)) {
       const auto& row = dynamic_cast<const objScrollBarFav&>(*o);
       ASSERT_EQ(row.y, list->y + kFavRowPitch * row.posnum) << row.posnum;
       if (row.y > -kFavRowPitch && row.y < 1280) {
@@ -278,20 +283,13 @@ TEST_F(Favourites, ManyFavouritesDrawOnlyTheRowsInSight) {
   m.run(3);
   EXPECT_EQ(global.currenp1, left);
   EXPECT_EQ(global.currenp2, right);
-  EXPECT_EQ(r.count("objScrollBarFav"), 0);
+  EXPECT_EQ(r.count(kinds::objScrollBarFav), 0);
 }
 
 // The rows not drawn would have left no pixel: the screen is the same as
 // with every row, caption and badge placed and drawn.
 TEST_F(Favourites, RowsOutOfSightLeaveThePictureAsItWas) {
-  std::string contents = "[fav]\n";
-  for (int k = 1; k <= 120; ++k)
-    contents += "num" + std::to_string(k) + "=" + std::to_string(offeredRow(k % 100)) + "@" +
-                std::to_string(offeredRow(k / 10)) + "@on\n";
-  writeFile("savedata2.ini", contents);
-  m.settle();
-  m.tap(kStarGet);
-  m.run(3);
+  openManyFavourites(120);
   m.move(384, 1200);
   m.press();
   m.run();
@@ -302,7 +300,7 @@ TEST_F(Favourites, RowsOutOfSightLeaveThePictureAsItWas) {
   Graphics& g = testGraphics();
   const std::vector<Rgba> shown = g.readRegion(nullptr, 0, 0, 768, 1280);
   Runtime& r = m.runtime();
-  for (Object* o : r.all("objScrollBarFav")) {
+  for (Object* o : r.all(kinds::objScrollBarFav)) {
     auto& row = dynamic_cast<objScrollBarFav&>(*o);
     row.setAsleepWithParts(false);
     row.onEndStep();
@@ -346,23 +344,23 @@ TEST_F(Favourites, AFileThatCannotBeReadShowsItsOwnNotice) {
   std::filesystem::create_directory(workPath("savedata2.ini"));
   m.tap(kStarGet);
   Runtime& r = m.runtime();
-  EXPECT_EQ(r.count("objFavScroll"), 0);
-  auto* notice = r.first<obNoFavs>("obNoFavs");
+  EXPECT_EQ(r.count(kinds::objFavScroll), 0);
+  auto* notice = r.first<obNoFavs>(kinds::obNoFavs);
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->mytext, "Favourites could not be read");
   EXPECT_EQ(notice->x, 768 / 2.0 - 20);
   EXPECT_EQ(notice->y, 280);
   m.run(45);
-  EXPECT_EQ(r.count("obNoFavs"), 0);
-  EXPECT_EQ(r.count("objOverlay"), 0);
+  EXPECT_EQ(r.count(kinds::obNoFavs), 0);
+  EXPECT_EQ(r.count(kinds::objOverlay), 0);
   m.tap(kStar);
   EXPECT_EQ(star().image_index, 0);
   EXPECT_TRUE(std::filesystem::is_empty(workPath("savedata2.ini")));
   // Once readable again, the empty list shows the usual notice.
   std::filesystem::remove(workPath("savedata2.ini"));
   m.tap(kStarGet);
-  ASSERT_NE(r.first<obNoFavs>("obNoFavs"), nullptr);
-  EXPECT_EQ(r.first<obNoFavs>("obNoFavs")->mytext, "You currently have#no favorites saved!");
+  ASSERT_NE(r.first<obNoFavs>(kinds::obNoFavs), nullptr);
+  EXPECT_EQ(r.first<obNoFavs>(kinds::obNoFavs)->mytext, "You currently have#no favorites saved!");
 }
 
 TEST_F(Favourites, BackClosesTheListAndAPressedRowDoesNotApply) {

@@ -442,6 +442,34 @@ TEST(Capture, LeavesOutTheFusedNameOnlyWhileTheSceneIsShown) {
   }
 }
 
+// The notice picture of a same-character pair has no draw step of its own:
+// the saved picture holds the names but no picture.
+TEST(Capture, ASameCharacterPairSavesTheNamesWithoutAPicture) {
+  for (const int right : {12, 40}) {
+    SCOPED_TRACE("right row " + std::to_string(right));
+    MainRun m(12, right);
+    m.run(40);
+    Runtime& rt = m.runtime();
+    ASSERT_EQ(rt.exists(kinds::objBadSprite), right == 12);
+    const Pixels px = captureVisibleObjects(rt, savedBand(rt));
+    ASSERT_EQ(px.width, 768);
+    int picture = 0, names = 0;
+    for (int y = 0; y < px.height; ++y) {
+      for (int x = 0; x < px.width; ++x) {
+        const bool opaque = px.rgba[(static_cast<std::size_t>(y) * px.width + x) * 4 + 3] > 0;
+        if (x >= 160 && x < 608 && y >= 320 && y < 740) picture += opaque;
+        if (y >= 250 && y < 300) names += opaque;
+      }
+    }
+    if (right == 12) {
+      EXPECT_EQ(picture, 0);
+    } else {
+      EXPECT_GT(picture, 20000);
+    }
+    EXPECT_GT(names, 200);
+  }
+}
+
 TEST(Capture, BandIsTheScenesRectangleClippedToTheRoom) {
   SaveRun r;
   Runtime& rt = r.m.runtime();
