@@ -40,6 +40,8 @@ Screen mainScreen() {
       // link button between the large logo and the star.
       {kinds::objNewSaveButton, 40, 904, {}},
       {kinds::objTwitteButton, 458, 62, {}},
+      // The background chooser's button, beside the save button.
+      {kinds::objChangeBG, 540, 904, {}},
       // Migrates older favourites before the first pair change refreshes the star.
       {kinds::objUpdateFavs, 0, 0, {}},
       {kinds::objGLOBALS, 0, 0, {}},

@@ -57,19 +57,22 @@ void BM_PairChangeWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_PairChangeWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-// Every decoded art frame is dropped before each change, so each one decodes
-// the art of both characters; the frame that shows the new pair is included.
+// The decoded art of the pair shown is dropped before each change, so each
+// one decodes the art of both characters; the frame that shows the new pair
+// is included.
 void BM_PairChangeCold(benchmark::State& state) {
   MainScreen s;
   const auto pairs = s.distinctPairs();
   Graphics& g = gfx();
   const std::size_t limit = g.imageCacheLimit();
-  double cpuSeconds = 0;
+  double cpuSeconds = 0, cachedBytes = 0;
   std::size_t i = 0;
   for (auto _ : state) {
     state.PauseTiming();
     g.setImageCacheLimit(0);
     g.setImageCacheLimit(limit);
+    s.frame();  // the rest of the screen decoded again
+    waitForDrawing();
     const auto pair = pairs[i++ % pairs.size()];
     state.ResumeTiming();
     const double cpu = processSeconds();
@@ -77,8 +80,12 @@ void BM_PairChangeCold(benchmark::State& state) {
     s.frame();
     waitForDrawing();
     cpuSeconds += processSeconds() - cpu;
+    cachedBytes += static_cast<double>(g.imageCacheBytes());
   }
-  state.counters["change_cpu_ms"] = cpuSeconds / static_cast<double>(state.iterations()) * 1e3;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["change_cpu_ms"] = cpuSeconds / n * 1e3;
+  // The art decoded for the screen with its pair.
+  state.counters["decoded_mib"] = cachedBytes / n / (1 << 20);
 }
 BENCHMARK(BM_PairChangeCold)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

@@ -115,12 +115,22 @@ void drawLayers(std::span<const rules::Step> order, const Object& runner,
   Graphics& g = gfx();
   const rules::RoleColours colours{s.cm_main,  s.cm_belly,  s.cm_shell,
                                    s.cm_color, s.cm_xcolor, s.cm_eye};
+  // The frames are decoded together first, not one by one as they are drawn.
+  std::vector<rules::PlacedLayer> placed;
+  std::vector<ArtFrame> frames;
   rules::eachLayer(order, drawnPair(s), [&](const rules::PlacedLayer& layer) {
-    const ImageRef image = compositionArt(layer.image);
+    ImageRef image = compositionArt(layer.image);
     if (!drawableFrame(image, layer.frame)) return;
-    g.drawImage(image, layer.frame, runner.x + layer.at.x, runner.y + layer.at.y, layer.at.xscale,
-                layer.at.yscale, 0, rules::tintColour(layer.tint, colours), layer.alpha);
+    placed.push_back(layer);
+    frames.push_back({std::move(image), layer.frame});
   });
+  g.prepareFrames(frames);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const rules::PlacedLayer& layer = placed[i];
+    g.drawImage(frames[i].image, layer.frame, runner.x + layer.at.x, runner.y + layer.at.y,
+                layer.at.xscale, layer.at.yscale, 0, rules::tintColour(layer.tint, colours),
+                layer.alpha);
+  }
 }
 
 }  // namespace

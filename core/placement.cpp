@@ -25,13 +25,6 @@ const std::string& vrnText(int row, int column) {
   return isRosterRow(row) ? global.vrn.str(row, column) : kNone;
 }
 
-double scaleOf(double target, double source, std::string_view what, int leftRow, int rightRow) {
-  if (source != 0) return target / source;
-  logLine(std::string(what) + ": source size 0 (left row " + std::to_string(leftRow) +
-          ", right row " + std::to_string(rightRow) + "), scale 0");
-  return 0;
-}
-
 PartBox boxAt(int row, int sizeColumn, int xColumn) {
   return {vrnReal(row, sizeColumn), vrnReal(row, xColumn), vrnReal(row, xColumn + 1)};
 }
@@ -47,6 +40,14 @@ const rules::Diagnostic& logDiagnostic() {
   static const rules::Diagnostic diagnostic = [](std::string_view line) { logLine(line); };
   return diagnostic;
 }
+
+}  // namespace
+
+double scaleOf(double target, double source, std::string_view what, int leftRow, int rightRow) {
+  return rules::scaleOf(target, source, what, leftRow, rightRow, logDiagnostic());
+}
+
+namespace {
 
 Palette readPalette(int row) {
   bool malformed = false;

@@ -53,6 +53,12 @@ struct GraphicsOptions {
   std::string contentDir;  // generated art; empty uses the build's own
 };
 
+// One frame of an image.
+struct ArtFrame {
+  ImageRef image;
+  int frame = 0;
+};
+
 class Graphics {
  public:
   virtual ~Graphics() = default;
@@ -71,6 +77,9 @@ class Graphics {
   virtual void setImageCacheLimit(std::size_t bytes) = 0;
   virtual std::size_t imageCacheLimit() const = 0;
   virtual std::size_t imageCacheBytes() const = 0;
+  // Decodes the art frames of the list that are not decoded yet, several at
+  // once, so that drawing them next waits on no file.
+  virtual void prepareFrames(std::span<const ArtFrame> frames) = 0;
   // A PNG file as an image of `frames` frames side by side; null on failure.
   virtual ImageRef loadPng(const std::string& path, int frames, double xorigin, double yorigin) = 0;
   // Replaces an image's picture from a PNG file; a missing or broken file

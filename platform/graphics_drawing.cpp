@@ -49,6 +49,7 @@ void SdlGraphics::drawSurface(const SurfaceRef& surface, double x, double y, dou
 
 void SdlGraphics::drawRect(double x1, double y1, double x2, double y2, Colour colour, double alpha,
                            bool outline) {
+  if (drawsNothing(alpha)) return;
   SDL_Renderer* r = backend_->renderer;
   const float l = static_cast<float>(std::min(x1, x2)), t = static_cast<float>(std::min(y1, y2));
   const float w = static_cast<float>(std::fabs(x2 - x1) + 1);
@@ -66,6 +67,11 @@ void SdlGraphics::drawRect(double x1, double y1, double x2, double y2, Colour co
   const SDL_FRect edges[4] = {
       {l, t, w, 1}, {l, t + h - 1, w, 1}, {l, t + 1, 1, h - 2}, {l + w - 1, t + 1, 1, h - 2}};
   SDL_RenderFillRectsF(r, edges, 4);
+}
+
+bool SdlGraphics::drawsNothing(double alpha) const {
+  // At no opacity every mode but DrawOver leaves each pixel as it is.
+  return alphaByte(alpha) == 0 && mode_ != BlendMode::DrawOver;
 }
 
 void SdlGraphics::drawWithin(double x0, double y0, double x1, double y1) {
@@ -140,7 +146,7 @@ void SdlGraphics::drawFrame(const ImageRef& image, int frame, bool flat, double 
 void SdlGraphics::copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw,
                        double uh, double x, double y, double xscale, double yscale, double angle,
                        Colour tint, double alpha) {
-  if (tex == nullptr || xscale == 0 || yscale == 0) return;
+  if (tex == nullptr || xscale == 0 || yscale == 0 || drawsNothing(alpha)) return;
   const double x0 = x + std::min(ux * xscale, (ux + uw) * xscale);
   const double y0 = y + std::min(uy * yscale, (uy + uh) * yscale);
   const SDL_FRect dst{static_cast<float>(x0), static_cast<float>(y0),

@@ -3,17 +3,23 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "platform/files.hpp"
 #include "platform/graphics_sdl.hpp"
 #include "platform/log.hpp"
 #include "platform/png_file.hpp"
+#include "platform/processors.hpp"
 
 namespace tv::sdl {
 
 namespace {
+
+// Art files read at once by prepareFrames, at most.
+constexpr unsigned kDecodeWorkers = 8;
 
 void computeOpaqueBox(Frame& f) {
   const PixelBox box = opaqueBoxOf(f.pixels.data(), f.width, f.height);
@@ -35,11 +41,13 @@ SdlImage::~SdlImage() {
 }
 
 bool SdlImage::opaqueAt(int frame, int px, int py) const {
-  Frame* f = pixelsOf(frame);
-  if (f == nullptr || !f->hasOpaque) return false;
-  if (px < f->oLeft || px > f->oRight || py < f->oTop || py > f->oBottom) return false;
-  const int x = px - f->left, y = py - f->top;
-  return f->pixels[(static_cast<std::size_t>(y) * f->width + x) * 4 + 3] != 0;
+  if (frame < 0 || frame >= frameCount()) return false;
+  const Frame& box = frames_[static_cast<std::size_t>(frame)];
+  if (!box.hasOpaque || px < box.oLeft || px > box.oRight || py < box.oTop || py > box.oBottom) {
+    return false;
+  }
+  const Frame* f = opacitiesOf(frame);
+  return f != nullptr && f->opacityAt(px - f->left, py - f->top) != 0;
 }
 
 bool SdlImage::opaqueBox(int frame, int& left, int& top, int& right, int& bottom) const {
@@ -105,8 +113,14 @@ void SdlImage::setOwnedPart(Pixels part, int left, int top, int width, int heigh
 
 void SdlImage::replaceColour(Colour from, Colour to) {
   if (!artDir_.empty()) recolours_.emplace_back(from, to);
-  for (Frame& f : frames_) {
-    if (!f.loaded || f.pixels.empty()) continue;
+  for (std::size_t i = 0; i < frames_.size(); ++i) {
+    Frame& f = frames_[i];
+    if (!f.loaded) continue;
+    if (f.pixels.empty()) {
+      // Only the opacities are kept: the colours come again from the file.
+      dropFrame(static_cast<int>(i), false);
+      continue;
+    }
     recolourPixels(f.pixels, from, to);
     destroyTextures(f);
   }
@@ -116,38 +130,47 @@ Frame* SdlImage::pixelsOf(int frame) const {
   if (frame < 0 || frame >= frameCount()) return nullptr;
   auto* self = const_cast<SdlImage*>(this);
   Frame& f = self->frames_[static_cast<std::size_t>(frame)];
-  if (!f.loaded && !f.failed) self->decode(frame);
-  if (!f.loaded) return nullptr;
+  if (f.pixels.empty() && f.width > 0 && !f.failed) self->decode(frame);
+  if (!f.loaded || (f.pixels.empty() && f.width > 0)) return nullptr;
   self->touch(frame);
   return &f;
 }
 
+Frame* SdlImage::opacitiesOf(int frame) const {
+  if (frame < 0 || frame >= frameCount()) return nullptr;
+  const Frame& f = frames_[static_cast<std::size_t>(frame)];
+  if (!f.loaded) return pixelsOf(frame);
+  const_cast<SdlImage*>(this)->touch(frame);
+  return const_cast<Frame*>(&f);
+}
+
 Frame* SdlImage::textured(int frame, bool mask) {
-  Frame* f = pixelsOf(frame);
-  if (f == nullptr || f->width == 0 || f->height == 0 || backend_->renderer == nullptr) {
+  if (frame < 0 || frame >= frameCount() || backend_->renderer == nullptr) return nullptr;
+  Frame& f = frames_[static_cast<std::size_t>(frame)];
+  if (f.width == 0 || f.height == 0) return nullptr;
+  SDL_Texture*& tex = mask ? f.mask : f.texture;
+  if (tex != nullptr) {
+    touch(frame);
+    return &f;
+  }
+  if ((mask ? opacitiesOf(frame) : pixelsOf(frame)) == nullptr) return nullptr;
+  std::vector<std::uint8_t> white;
+  if (mask) white = whiteOfOpacities(f.alpha.empty() ? opacities(f.pixels) : f.alpha);
+  tex = SDL_CreateTexture(backend_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          f.width, f.height);
+  if (tex == nullptr) {
+    logLine("graphics: texture for " + name_ + ": " + sdlError());
     return nullptr;
   }
-  SDL_Texture*& tex = mask ? f->mask : f->texture;
-  if (tex == nullptr) {
-    std::vector<std::uint8_t> white;
-    const std::uint8_t* src = f->pixels.data();
-    if (mask) {
-      white = f->pixels;
-      for (std::size_t i = 0; i + 3 < white.size(); i += 4) {
-        white[i] = white[i + 1] = white[i + 2] = 255;
-      }
-      src = white.data();
-    }
-    tex = SDL_CreateTexture(backend_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                            f->width, f->height);
-    if (tex == nullptr) {
-      logLine("graphics: texture for " + name_ + ": " + sdlError());
-      return nullptr;
-    }
-    SDL_UpdateTexture(tex, nullptr, src, f->width * 4);
-    account(frame);
+  SDL_UpdateTexture(tex, nullptr, mask ? white.data() : f.pixels.data(), f.width * 4);
+  if (!mask && !f.owned) {
+    // The texture holds the colours now; the opacities stay for hit tests.
+    f.alpha = opacities(f.pixels);
+    f.pixels.clear();
+    f.pixels.shrink_to_fit();
   }
-  return f;
+  account(frame);
+  return &f;
 }
 
 void SdlImage::dropFrame(int frame, bool all) {
@@ -161,6 +184,8 @@ void SdlImage::dropFrame(int frame, bool all) {
   if (!f.owned && (all || !artDir_.empty()) && f.width > 0) {
     f.pixels.clear();
     f.pixels.shrink_to_fit();
+    f.alpha.clear();
+    f.alpha.shrink_to_fit();
     f.loaded = false;
   }
 }
@@ -182,29 +207,43 @@ void SdlImage::destroyTextures(Frame& f) {
   f.texture = f.mask = nullptr;
   if (f.cached) {
     backend_->cacheBytes -= f.entry->bytes;
-    f.entry->bytes = f.pixels.size();
+    f.entry->bytes = frameBytes(f);
     backend_->cacheBytes += f.entry->bytes;
   }
 }
 
+std::string SdlImage::pendingFile(int frame) const {
+  if (frame < 0 || frame >= frameCount() || artDir_.empty()) return {};
+  const Frame& f = frames_[static_cast<std::size_t>(frame)];
+  if (f.loaded || f.failed || f.width == 0) return {};
+  return artFramePath(artDir_, name_, frame);
+}
+
 void SdlImage::decode(int frame) {
-  Frame& f = frames_[static_cast<std::size_t>(frame)];
   Pixels px;
   const std::string path = artFramePath(artDir_, name_, frame);
-  if (!loadPngPixels(path, px) || px.width != f.width || px.height != f.height) {
-    logLine("graphics: cannot read art frame " + path);
+  if (!loadPngPixels(path, px)) px = Pixels{};
+  if (!takeDecoded(frame, std::move(px))) logLine("graphics: cannot read art frame " + path);
+}
+
+bool SdlImage::takeDecoded(int frame, Pixels&& px) {
+  Frame& f = frames_[static_cast<std::size_t>(frame)];
+  if (px.width != f.width || px.height != f.height || px.rgba.empty()) {
     f.failed = true;
-    return;
+    return false;
   }
   f.pixels = std::move(px.rgba);
   for (const auto& [from, to] : recolours_) recolourPixels(f.pixels, from, to);
+  f.alpha.clear();
+  f.alpha.shrink_to_fit();
   f.loaded = true;
   account(frame);
+  return true;
 }
 
 std::size_t SdlImage::frameBytes(const Frame& f) const {
   const std::size_t texBytes = static_cast<std::size_t>(f.width) * f.height * 4;
-  return f.pixels.size() + (f.texture != nullptr ? texBytes : 0) +
+  return f.pixels.size() + f.alpha.size() + (f.texture != nullptr ? texBytes : 0) +
          (f.mask != nullptr ? texBytes : 0);
 }
 
@@ -245,6 +284,45 @@ ImageRef SdlGraphics::art(std::string_view name) {
   }
   artCache_.emplace(key, result);
   return result;
+}
+
+void SdlGraphics::prepareFrames(std::span<const ArtFrame> frames) {
+  struct Job {
+    SdlImage* image;
+    int frame;
+    std::string path;
+    Pixels px;
+    bool read = false;
+  };
+  std::vector<Job> jobs;
+  for (const ArtFrame& a : frames) {
+    auto* image = dynamic_cast<SdlImage*>(a.image.get());
+    if (image == nullptr) continue;
+    std::string path = image->pendingFile(a.frame);
+    const bool listed = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
+      return j.image == image && j.frame == a.frame;
+    });
+    if (!path.empty() && !listed) jobs.push_back({image, a.frame, std::move(path), {}});
+  }
+  if (jobs.empty()) return;
+  // Files are read on worker threads; the frames take their pixels here.
+  const unsigned workers =
+      std::min<unsigned>({allowedProcessors(), kDecodeWorkers, static_cast<unsigned>(jobs.size())});
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      jobs[i].read = loadPngPixels(jobs[i].path, jobs[i].px);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (unsigned t = 1; t < workers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  for (Job& j : jobs) {
+    if (!j.image->takeDecoded(j.frame, std::move(j.px))) {
+      logLine("graphics: cannot read art frame " + j.path);
+    }
+  }
 }
 
 void SdlGraphics::setContentDir(const std::string& dir) {

@@ -29,7 +29,9 @@
 
 namespace tv::sdl {
 
-constexpr std::size_t kDefaultCacheLimit = 256u << 20;
+// Decoded art kept: some forty characters, within the program's memory goal
+// (a character's layers take about 2 MiB as textures and opacities).
+constexpr std::size_t kDefaultCacheLimit = 96u << 20;
 
 inline std::string sdlError() {
   return SDL_GetError();
@@ -77,9 +79,16 @@ struct Frame {
   int oLeft = 0, oTop = 0, oRight = -1, oBottom = -1;
   bool hasOpaque = false;
   bool owned = false;   // pixels made at run time: kept, never evicted
-  bool loaded = false;  // pixels present
+  bool loaded = false;  // pixels or opacities present
   bool failed = false;  // art file could not be read
+  // RGBA. Art keeps them only until its texture holds them, and then only
+  // the opacities (for hit tests and flat drawing).
   std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t> alpha;
+  std::uint8_t opacityAt(int x, int y) const {
+    const std::size_t i = static_cast<std::size_t>(y) * width + x;
+    return alpha.empty() ? pixels[i * 4 + 3] : alpha[i];
+  }
   SDL_Texture* texture = nullptr;
   SDL_Texture* mask = nullptr;
   std::list<CacheEntry>::iterator entry;
@@ -106,8 +115,14 @@ class SdlImage final : public Image {
   // `part` with its top-left at (left, top).
   void setOwnedPart(Pixels part, int left, int top, int width, int height);
   void replaceColour(Colour from, Colour to);
-  // The frame's pixels, decoded if needed; null for a missing frame.
+  // The frame with its RGBA pixels, decoded if needed; null for a missing frame.
   Frame* pixelsOf(int frame) const;
+  // The frame with its opacities at least, decoded if needed.
+  Frame* opacitiesOf(int frame) const;
+  // The file of an art frame that is not decoded yet; empty otherwise.
+  std::string pendingFile(int frame) const;
+  // Takes the decoded pixels of an art frame (false: they do not fit it).
+  bool takeDecoded(int frame, Pixels&& px);
   // The frame's texture (or white mask), made if needed; null when empty.
   Frame* textured(int frame, bool mask);
   // Frees a frame's decoded data (art frames only unless `all`).
@@ -192,6 +207,7 @@ class SdlGraphics final : public Graphics {
   void setImageCacheLimit(std::size_t bytes) override;
   std::size_t imageCacheLimit() const override { return backend_->cacheLimit; }
   std::size_t imageCacheBytes() const override { return backend_->cacheBytes; }
+  void prepareFrames(std::span<const ArtFrame> frames) override;
   ImageRef loadPng(const std::string& path, int frames, double xorigin, double yorigin) override;
   bool replaceImageFromFile(const ImageRef& image, const std::string& path) override;
   void replaceColour(const ImageRef& image, Colour from, Colour to) override;
@@ -264,6 +280,8 @@ class SdlGraphics final : public Graphics {
   // Draws `src` of a texture whose top-left stands at (ux, uy) from the anchor,
   // in unscaled units; the anchor lands on (x, y); scale, then rotate
   // (degrees, counter-clockwise on the screen) about the anchor.
+  // True when a draw at this opacity changes no pixel in the current mode.
+  bool drawsNothing(double alpha) const;
   // Readies the current target for a draw that reaches no pixel outside the box.
   void drawWithin(double x0, double y0, double x1, double y1);
   void copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw, double uh,

@@ -54,11 +54,15 @@ void clearColourKey(std::vector<std::uint8_t>& px, std::uint8_t r, std::uint8_t 
   }
 }
 
-std::vector<std::uint8_t> whiteMask(const std::vector<std::uint8_t>& rgba) {
-  std::vector<std::uint8_t> white = rgba;
-  for (std::size_t i = 0; i + 3 < white.size(); i += 4) {
-    white[i] = white[i + 1] = white[i + 2] = 255;
-  }
+std::vector<std::uint8_t> opacities(const std::vector<std::uint8_t>& rgba) {
+  std::vector<std::uint8_t> alpha(rgba.size() / 4);
+  for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4 + 3];
+  return alpha;
+}
+
+std::vector<std::uint8_t> whiteOfOpacities(const std::vector<std::uint8_t>& alpha) {
+  std::vector<std::uint8_t> white(alpha.size() * 4, 255);
+  for (std::size_t i = 0; i < alpha.size(); ++i) white[i * 4 + 3] = alpha[i];
   return white;
 }
 

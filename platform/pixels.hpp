@@ -35,8 +35,11 @@ void recolourPixels(std::vector<std::uint8_t>& rgba, Colour from, Colour to);
 void clearColourKey(std::vector<std::uint8_t>& rgba, std::uint8_t r, std::uint8_t g,
                     std::uint8_t b);
 
-// The same opacities in white.
-std::vector<std::uint8_t> whiteMask(const std::vector<std::uint8_t>& rgba);
+// The opacity of each pixel, one byte a pixel.
+std::vector<std::uint8_t> opacities(const std::vector<std::uint8_t>& rgba);
+
+// White RGBA pixels of the given opacities.
+std::vector<std::uint8_t> whiteOfOpacities(const std::vector<std::uint8_t>& alpha);
 
 // Copies `height` rows of `width` pixels into `to` with their top-left at
 // (x, y); `to` must hold them.

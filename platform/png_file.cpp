@@ -16,9 +16,13 @@ namespace tv {
 bool loadPngPixels(const std::string& path, Pixels& out) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (loaded == nullptr) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (rgba == nullptr) return false;
+  // Pictures with opacity mostly decode as RGBA already: no conversion then.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) return false;
+  }
   out.width = rgba->w, out.height = rgba->h;
   out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);

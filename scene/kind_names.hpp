@@ -81,6 +81,9 @@ inline constexpr std::string_view objYellowChar = "objYellowChar";
 inline constexpr std::string_view objYellowCover = "objYellowCover";
 
 // Background chooser.
+inline constexpr std::string_view objChangeBG = "objChangeBG";
+inline constexpr std::string_view objBGScroll = "objBGScroll";
 inline constexpr std::string_view objBGSelect = "objBGSelect";
+inline constexpr std::string_view objFuseEffect = "objFuseEffect";
 
 }  // namespace tv::kinds

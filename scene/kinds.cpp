@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/runtime.hpp"
+#include "scene/background_chooser.hpp"
 #include "scene/background_scene.hpp"
 #include "scene/background_scene_earlier.hpp"
 #include "scene/battle_texts.hpp"
@@ -36,6 +37,10 @@ void registerSceneKinds(Runtime& runtime) {
   runtime.registerKind<objBGText>(kinds::objBGText);
   runtime.registerKind<objBGText2>(kinds::objBGText2);
   for (std::string_view kind : slotEffectKinds()) runtime.registerKind<SlotEffect>(kind);
+  runtime.registerKind<objChangeBG>(kinds::objChangeBG);
+  runtime.registerKind<objBGScroll>(kinds::objBGScroll);
+  runtime.registerKind<objBGSelect>(kinds::objBGSelect);
+  runtime.registerKind<objFuseEffect>(kinds::objFuseEffect);
 
   runtime.registerKind<objZervSpin>(kinds::objZervSpin);
   runtime.registerKind<objZervGlow>(kinds::objZervGlow);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "content/generator/art_writer.hpp"
-#include "content/generator/processors.hpp"
 #include "content/generator/roster_writer.hpp"
 #include "content/generator/tool_art.hpp"
+#include "platform/processors.hpp"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex printLock;
-  const unsigned workers = std::max(1u, std::min(16u, tv::artgen::allowedProcessors()));
+  const unsigned workers = std::max(1u, std::min(16u, tv::allowedProcessors()));
   std::vector<std::thread> threads;
   for (unsigned t = 0; t < workers; ++t) {
     threads.emplace_back([&] {

@@ -7,6 +7,7 @@
 // [SECTION] Backgrounds reached by keys and the chooser
 // [SECTION] Older backgrounds
 // [SECTION] Holders, default image, logo
+// [SECTION] Background chooser
 #include <cairo.h>
 
 #include <algorithm>
@@ -1598,5 +1599,103 @@ TV_SCENE_PICTURE(sceneLogoS, "sprLogoS", 220, 90) {
 }
 
 }  // namespace
+
+// [SECTION] Background chooser ---------------------------------------------------
+
+// Tiles of the chooser: 200 x 180, origin at the centre.
+constexpr int kTileW = 200, kTileH = 180;
+
+struct Thumbnail {
+  void (*draw)(cairo_t*);
+  double w, h;  // the picture's size
+};
+
+// Frame 1 to 18 of the tile image, in the chooser's order.
+const Thumbnail kThumbnails[] = {
+    {sceneZoomBackDraw, 768, 720},    {sceneGVBackDraw, 768, 576},
+    {sceneBackApeDraw, 768, 600},     {sceneBackQuorbDraw, 768, 620},
+    {sceneWenloBackDraw, 768, 576},   {sceneDrevoBackDraw, 768, 620},
+    {sceneZerv4BackDraw, 768, 600},   {sceneDragonBackDraw, 768, 576},
+    {scenePellorBackDraw, 768, 576},  {sceneBackTMDraw, 768, 600},
+    {sceneThaskBackDraw, 768, 620},   {sceneOrskBackDraw, 768, 576},
+    {sceneYandrelBackDraw, 768, 660}, {sceneNimbusBackDraw, 768, 576},
+    {sceneLumiraBackDraw, 768, 576},  {sceneTornyBackDraw, 768, 576},
+    {sceneTornyOPBackDraw, 768, 576}, {sceneBack2Draw, 284, 214},
+};
+
+// The tile's card: its rounded outline as the current path.
+void tilePath(cairo_t* cr) {
+  ui::roundedRect(cr, 6, 6, kTileW - 12, kTileH - 12, 14);
+}
+
+// A picture scaled to cover the card, clipped to it, then the card's rim.
+void thumbnailTile(cairo_t* cr, const Thumbnail& t) {
+  cairo_save(cr);
+  tilePath(cr);
+  cairo_clip(cr);
+  const double s = std::max((kTileW - 12) / t.w, (kTileH - 12) / t.h);
+  cairo_translate(cr, kTileW / 2.0 - t.w * s / 2, kTileH / 2.0 - t.h * s / 2);
+  cairo_scale(cr, s, s);
+  t.draw(cr);
+  cairo_restore(cr);
+  tilePath(cr);
+  setRgb(cr, ui::kPaper);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke_preserve(cr);
+  setRgb(cr, ui::kInk, 0.8);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
+// "No background": the plain room colour with a crossed-out frame.
+void noneTile(cairo_t* cr) {
+  tilePath(cr);
+  setRgb(cr, rgb(226, 232, 242));
+  cairo_fill_preserve(cr);
+  setRgb(cr, ui::kPaper);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  setRgb(cr, ui::kInkLight, 0.85);
+  cairo_set_line_width(cr, 6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  ui::roundedRect(cr, 60, 42, 80, 64, 8);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 52, 114);
+  cairo_line_to(cr, 148, 34);
+  cairo_stroke(cr);
+  setRgb(cr, ui::kInk);
+  ui::centredText(cr, "NONE", kTileW / 2.0, 140, 24);
+}
+
+TV_ART_JOB(sceneChooserTiles) {
+  ArtImage tiles("sprBGSelect", 25, kTileW, kTileH, kTileW / 2, kTileH / 2);
+  noneTile(tiles.frame(0));
+  int frame = 1;
+  for (const Thumbnail& t : kThumbnails) thumbnailTile(tiles.frame(frame++), t);
+  const Thumbnail defaultImage{sceneDefaultDraw, 256, 256};
+  while (frame < 25) thumbnailTile(tiles.frame(frame++), defaultImage);
+  return save(tiles, artDir);
+}
+
+// The change-background button: a round face with a small landscape card.
+TV_ART_JOB(sceneChangeBGButton) {
+  constexpr int size = 96;
+  ArtImage button("sprChangeBG", 1, size, size);
+  cairo_t* cr = button.frame(0);
+  ui::roundButtonFace(cr, size, ui::kInkLight, ui::kInk);
+  ui::roundedRect(cr, 24, 28, 48, 38, 6);
+  setRgb(cr, rgb(120, 190, 255));
+  cairo_fill_preserve(cr);
+  setRgb(cr, ui::kPaper);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  polyPath(cr, {{26, 64}, {40, 46}, {50, 56}, {58, 48}, {70, 64}});
+  setRgb(cr, rgb(60, 140, 80));
+  cairo_fill(cr);
+  cairo_arc(cr, 60, 38, 5, 0, 2 * kPi);
+  setRgb(cr, ui::kGold);
+  cairo_fill(cr);
+  return save(button, artDir);
+}
 
 }  // namespace tv::artgen

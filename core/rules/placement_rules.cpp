@@ -14,17 +14,6 @@ double cell(const RosterCells& cells, int row, int column) {
   return isRosterRow(row) ? cells(row, column) : 0;
 }
 
-// A scale target / source; a source of 0 gives 0 and a diagnostic line.
-double scaleOf(double target, double source, std::string_view what, int left, int right,
-               const Diagnostic& diagnostic) {
-  if (source != 0) return target / source;
-  if (diagnostic) {
-    diagnostic(std::string(what) + ": source size 0 (left row " + std::to_string(left) +
-               ", right row " + std::to_string(right) + "), scale 0");
-  }
-  return 0;
-}
-
 // A box of the mapping: size, origin x, origin y.
 struct PartBox {
   double size = 0, x = 0, y = 0;
@@ -141,6 +130,16 @@ PartPlace mapPart(Part part, const char* what, PartBox source, PartBox target,
 }
 
 }  // namespace
+
+double scaleOf(double target, double source, std::string_view what, int left, int right,
+               const Diagnostic& diagnostic) {
+  if (source != 0) return target / source;
+  if (diagnostic) {
+    diagnostic(std::string(what) + ": source size 0 (left row " + std::to_string(left) +
+               ", right row " + std::to_string(right) + "), scale 0");
+  }
+  return 0;
+}
 
 HairInputs hairInputs(const RosterCells& cells, int left, int right) {
   using namespace boxcol;

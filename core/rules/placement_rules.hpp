@@ -14,6 +14,11 @@ using RosterCells = std::function<double(int row, int column)>;
 // Receives a diagnostic line (a part whose source size is 0).
 using Diagnostic = std::function<void(std::string_view line)>;
 
+// target / source; a source of 0 gives 0 and a diagnostic line naming `what`
+// and the rows.
+double scaleOf(double target, double source, std::string_view what, int left, int right,
+               const Diagnostic& diagnostic);
+
 // Where an image of the left row lands: offset from the right frame's
 // top-left, and a scale for each axis.
 struct PartPlace {

@@ -95,6 +95,14 @@ TEST(GraphicsDraw, BlendModes) {
        makeColour(50, 0, 0), 1, 0, 200, 200, 255},
       {"draw-over on a drawn pixel", BlendMode::DrawOver, kGreen, 1, kRed, 1, 255, 0, 0, 255},
       {"draw-over keeps transparent pixels", BlendMode::DrawOver, kBlack, 0, kRed, 1, 0, 0, 0, 0},
+      // At no opacity a draw changes nothing, except over drawn pixels in draw-over.
+      {"normal at no opacity", BlendMode::Normal, makeColour(0, 0, 200), 1, kRed, 0, 0, 0, 200,
+       255},
+      {"add at no opacity", BlendMode::Add, makeColour(100, 50, 0), 1, makeColour(100, 100, 100), 0,
+       100, 50, 0, 255},
+      {"subtract at no opacity", BlendMode::Subtract, makeColour(200, 200, 200), 1,
+       makeColour(50, 100, 150), 0, 200, 200, 200, 255},
+      {"draw-over at no opacity", BlendMode::DrawOver, kGreen, 1, kRed, 0, 255, 255, 0, 255},
   };
   for (const Case& c : cases) {
     const ImageRef src = solidImage(8, 8, c.src);

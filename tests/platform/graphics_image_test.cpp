@@ -378,6 +378,57 @@ TEST(GraphicsArt, ReplacedColoursSurviveAFramesReload) {
   g.setContentDir("");
 }
 
+// The fixture's art folder as the content, nothing of any art decoded yet.
+void useFixtureArtFromNothing(const test::TempFolder& dir) {
+  writeArtFixture(dir);
+  Graphics& g = gfx();
+  g.setContentDir(dir.path().string());
+  g.setImageCacheLimit(1);
+  g.setImageCacheLimit(256u << 20);
+}
+
+// Once its texture holds a frame's colours, only its opacities stay on the
+// CPU: the cache counts them and the texture, and hit tests still work.
+TEST(GraphicsArt, ADrawnFrameKeepsOnlyItsOpacitiesBesideItsTexture) {
+  test::TempFolder dir;
+  Graphics& g = gfx();
+  useFixtureArtFromNothing(dir);
+  const ImageRef art = g.art("sprFixture");
+  ASSERT_NE(art, nullptr);
+  constexpr std::size_t kPixels = 2 * 2;  // frame 0's stored box
+  EXPECT_TRUE(art->opaqueAt(0, 4, 2));
+  EXPECT_EQ(g.imageCacheBytes(), kPixels * 4);  // decoded: RGBA
+  EXPECT_TRUE(pixelNear(test::imagePixel(art, 1, 0), 255, 0, 0, 255));
+  EXPECT_EQ(g.imageCacheBytes(), kPixels * 4 + kPixels);  // texture and opacities
+  EXPECT_TRUE(art->opaqueAt(0, 4, 2));
+  EXPECT_FALSE(art->opaqueAt(0, 2, 2));
+  const Rgba flat = test::drawAndProbe(kBlack, 1, 11, 10, [&](Graphics& gr) {
+    gr.drawImageFlat(art, 0, 10, 10, 1, 1, 0, makeColour(9, 9, 9), 1);
+  });
+  EXPECT_TRUE(pixelNear(flat, 9, 9, 9, 255));
+  EXPECT_EQ(g.imageCacheBytes(), 2 * kPixels * 4 + kPixels);  // and the white mask
+  EXPECT_TRUE(pixelNear(test::imagePixel(art, 2, 1), 255, 0, 0, 255));
+  g.setContentDir("");
+}
+
+// Frames decoded ahead together: the readable ones are decoded (each once),
+// a broken file is a frame that draws nothing, and drawing then reads no file.
+TEST(GraphicsArt, PreparedFramesAreDecodedTogether) {
+  test::TempFolder dir;
+  Graphics& g = gfx();
+  useFixtureArtFromNothing(dir);
+  const ImageRef art = g.art("sprFixture");
+  const ImageRef broken = g.art("sprBroken");
+  ASSERT_TRUE(art && broken);
+  const ArtFrame frames[] = {{art, 0}, {art, 2}, {art, 0}, {broken, 0}, {art, 1}, {art, 7}};
+  g.prepareFrames(frames);
+  EXPECT_EQ(g.imageCacheBytes(), (2 * 2 + 1 * 1) * 4u);  // frames 0 and 2 as RGBA
+  std::filesystem::remove_all(dir.path() / "art" / "sprFixture");
+  EXPECT_TRUE(pixelNear(test::imagePixel(art, 1, 0), 255, 0, 0, 255));
+  EXPECT_TRUE(pixelNear(test::imagePixel(broken, 0, 0), 0, 0, 0, 255));
+  g.setContentDir("");
+}
+
 TEST(GraphicsArt, MissingAndBrokenArtDrawNothing) {
   test::TempFolder dir;
   writeArtFixture(dir);

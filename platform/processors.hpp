@@ -1,13 +1,16 @@
-#include "content/generator/processors.hpp"
+// The number of processors this process may run on.
+#pragma once
 
 #include <sched.h>
 
 #include <algorithm>
 #include <thread>
 
-namespace tv::artgen {
+namespace tv {
 
-unsigned allowedProcessors() {
+// From the process's affinity mask (taskset, cgroups), at least 1; the
+// machine's count when the mask cannot be read.
+inline unsigned allowedProcessors() {
   cpu_set_t set;
   CPU_ZERO(&set);
   if (sched_getaffinity(0, sizeof set, &set) == 0) {
@@ -17,4 +20,4 @@ unsigned allowedProcessors() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-}  // namespace tv::artgen
+}  // namespace tv
