@@ -8,6 +8,7 @@
 
 #include "app/program.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/pair_change.hpp"
 #include "core/roster.hpp"
 #include "platform/files.hpp"
@@ -16,6 +17,7 @@
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "selection/favourites_store.hpp"
+#include "selection/kind_names.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace {
@@ -92,7 +94,7 @@ struct MainScreen {
 // the favourites on every pair change.
 void BM_PairChangeWithFavourites(benchmark::State& state) {
   MainScreen m(static_cast<int>(state.range(0)));
-  auto* runner = m.runtime.first<PairRunner>("objGLOBALS");
+  auto* runner = m.runtime.first<PairRunner>(kinds::objGLOBALS);
   if (runner == nullptr) {
     state.SkipWithError("no objGLOBALS");
     return;
@@ -116,7 +118,7 @@ BENCHMARK(BM_PairChangeWithFavourites)
 // The favourites' part of a pair change alone: the star refresh.
 void BM_StarRefreshWithFavourites(benchmark::State& state) {
   MainScreen m(static_cast<int>(state.range(0)));
-  for (auto _ : state) m.runtime.notify("objStar", 0);
+  for (auto _ : state) m.runtime.notify(kinds::objStar, 0);
   state.counters["budget_ms"] = 1000.0 / 30 / 4;
 }
 BENCHMARK(BM_StarRefreshWithFavourites)
@@ -136,7 +138,7 @@ void BM_FrameFavouritesOpen(benchmark::State& state) {
   MainScreen m(static_cast<int>(state.range(0)));
   m.tap(716, 104);
   for (int i = 0; i < 5; ++i) m.frame();
-  if (!m.runtime.exists("objFavScroll")) {
+  if (!m.runtime.exists(kinds::objFavScroll)) {
     state.SkipWithError("the favourites list did not open");
     return;
   }

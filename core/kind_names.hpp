@@ -23,8 +23,7 @@ inline constexpr std::string_view objDummy = "objDummy";
 inline constexpr std::string_view objBars = "objBars";
 inline constexpr std::string_view objBadSprite = "objBadSprite";
 
-// Large and watermark logos, placed on the main screen.
+// Large logo, placed on the main and start-up screens.
 inline constexpr std::string_view Logo = "Logo";
-inline constexpr std::string_view objLogoS = "objLogoS";
 
 }  // namespace tv::kinds

@@ -10,6 +10,7 @@
 #include "platform/graphics.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/scene_copies.hpp"
+#include "share/kind_names.hpp"
 
 // [SECTION] The background table
 // [SECTION] objBG2

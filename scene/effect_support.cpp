@@ -1,15 +1,16 @@
 #include "scene/effect_support.hpp"
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 
 namespace tv {
 
 Object* composerOf(const Runtime& runtime) {
-  return runtime.first("objFinalSprite");
+  return runtime.first(kinds::objFinalSprite);
 }
 
 bool popupOpen(const Runtime& runtime) {
-  return runtime.exists("objOverlay");
+  return runtime.exists(kinds::objOverlay);
 }
 
 BodyBox shownBodyBox() {

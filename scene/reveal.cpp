@@ -39,7 +39,7 @@ void objZervSpin::onCreate() {
     y = c->y + 128 * c->image_yscale;
   }
   depth = kDepthRevealSpin.at(popupOpen(r));
-  if (const Object* scene = r.first("objBG2")) {
+  if (const Object* scene = r.first(kinds::objBG2)) {
     if (Object* dark = r.create(kinds::objDarkOverlayQ, 0, 0)) dark->visible = scene->visible;
   }
   alarm[0] = 9;
@@ -56,16 +56,16 @@ void objZervSpin::onAlarm(int index) {
   }
   if (index != 1) return;
   reloadHolder("sprFspriteHold0", global.char_[0]);
-  r.each("objBG2", [&](Object& o) {
+  r.each(kinds::objBG2, [&](Object& o) {
     const auto* scene = dynamic_cast<const objBG2*>(&o);
     if (!scene) return;
     for (Handle held : {scene->target, scene->target2}) {
       if (Object* part = r.find(held)) part->destroy();
     }
   });
-  r.destroyAll("objBGText");
-  r.destroyAll("objBGText2");
-  r.notify("objBG2", 0);
+  r.destroyAll(kinds::objBGText);
+  r.destroyAll(kinds::objBGText2);
+  r.notify(kinds::objBG2, 0);
   r.each(kinds::objDarkOverlayQ, [](Object& o) { o.alarm[0] = 2; });
   destroy();
 }

@@ -5,6 +5,7 @@
 
 #include "core/depths.hpp"
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
 #include "core/screen_objects.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/power_up.hpp"
@@ -122,8 +123,8 @@ void SequenceController::point() {
   }
 
   global.zerv = s_.level;
-  r.notify("objGLOBALS", 0);
-  r.notify("objBG2", 0);
+  r.notify(kinds::objGLOBALS, 0);
+  r.notify(kinds::objBG2, 0);
 
   r.each(kinds::objDarkOverlay, [&](Object& o) { o.alarm[0] = global.skipit == 1 ? 2 : 100; });
   if (s_.level == 3) {

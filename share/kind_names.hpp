@@ -22,6 +22,8 @@ inline constexpr std::string_view objShareButtonNew = "objShareButtonNew";
 inline constexpr std::string_view objCloseButtonShare = "objCloseButtonShare";
 inline constexpr std::string_view objLoadingImage = "objLoadingImage";
 inline constexpr std::string_view objShareButton = "objShareButton";
+// Watermark logo, shown on saved pictures.
+inline constexpr std::string_view objLogoS = "objLogoS";
 
 // Adverts: the start-up screen, the pacer, the banner object, the variants.
 inline constexpr std::string_view objStartUpAd = "objStartUpAd";

@@ -248,7 +248,7 @@ void Obj_SharePictureImage_New::olderRender() {
         drawKindAsImage(r, kinds::objBackPart1, sx, sy);
       const Colour aura = makeColourHsv(global.ccolor, 145, 255);
       for (std::string_view kind : slotEffectKinds()) {
-        if (kind.find("objAuraImg") != 0) continue;
+        if (!kind.starts_with(kinds::objAuraImg)) continue;
         r.each(kind, [&](Object& o) {
           if (o.sprite)
             g.drawImageFlat(o.sprite, o.frameIndex(), o.x - sx, o.y - sy, o.image_xscale,
@@ -262,7 +262,7 @@ void Obj_SharePictureImage_New::olderRender() {
            {kinds::objFinalSprite2, kinds::objFinalSprite3, kinds::objFinalSprite4})
         drawKindAsImage(r, kind, sx, sy);
       for (std::string_view kind : slotEffectKinds()) {
-        if (kind.find("objAuraImg") != 0) drawKindAsImage(r, kind, sx, sy);
+        if (!kind.starts_with(kinds::objAuraImg)) drawKindAsImage(r, kind, sx, sy);
       }
       drawKindAsImage(r, kinds::objSplitChar, sx, sy);
       drawAsImage(*scene, scene->x, scene->y);

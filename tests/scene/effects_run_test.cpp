@@ -11,9 +11,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "build_settings.hpp"
+#include "core/kind_names.hpp"
+#include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
 #include "support/headless_run.hpp"
 
 namespace tv::testing {
@@ -50,11 +54,11 @@ class ScriptedRun {
     }
     return it->second;
   }
-  int count(int f, const std::string& kind) { return countObjects(at(f), kind); }
-  bool has(int f, const std::string& kind) { return count(f, kind) > 0; }
-  const json& one(int f, const std::string& kind) { return objectIn(at(f), kind); }
-  double alpha(int f, const std::string& kind) { return one(f, kind).at("alpha").get<double>(); }
-  int depth(int f, const std::string& kind) { return one(f, kind).at("depth").get<int>(); }
+  int count(int f, std::string_view kind) { return countObjects(at(f), kind); }
+  bool has(int f, std::string_view kind) { return count(f, kind) > 0; }
+  const json& one(int f, std::string_view kind) { return objectIn(at(f), kind); }
+  double alpha(int f, std::string_view kind) { return one(f, kind).at("alpha").get<double>(); }
+  int depth(int f, std::string_view kind) { return one(f, kind).at("depth").get<int>(); }
   double global(int f, const std::string& name) {
     return at(f).at("globals").at("global." + name).get<double>();
   }
@@ -122,33 +126,35 @@ TEST_P(RevealTimeline, PiecesEndOnTheirFramesAndTheDarkLayerHoldsTheButtons) {
 
   EXPECT_EQ(run.global(f, "vornarg1"), 7);
   EXPECT_EQ(run.global(f, "count4ad"), 1002);
-  for (const char* kind : {"objZervSpin", "objZervGlow", "objBlueCharCover", "objBlueChar"}) {
+  for (std::string_view kind :
+       {kinds::objZervSpin, kinds::objZervGlow, kinds::objBlueCharCover, kinds::objBlueChar}) {
     EXPECT_EQ(run.count(f, kind), 1) << kind;
   }
-  ASSERT_TRUE(run.has(f, "objDarkOverlayQ"));
-  EXPECT_FALSE(run.one(f, "objDarkOverlayQ").at("visible").get<bool>()) << "the scene is hidden";
-  EXPECT_NEAR(run.alpha(f + 8, "objDarkOverlayQ"), 0.6, 1e-9);
-  EXPECT_DOUBLE_EQ(run.alpha(f + 8, "objRandomL"), 0.65);
-  EXPECT_EQ(run.one(f + 9, "objDarkOverlayQ").at("fields").at("fade"), 1);
-  EXPECT_EQ(run.one(f + 9, "objZervGlow").at("fields").at("fade"), 1);
+  ASSERT_TRUE(run.has(f, kinds::objDarkOverlayQ));
+  EXPECT_FALSE(run.one(f, kinds::objDarkOverlayQ).at("visible").get<bool>())
+      << "the scene is hidden";
+  EXPECT_NEAR(run.alpha(f + 8, kinds::objDarkOverlayQ), 0.6, 1e-9);
+  EXPECT_DOUBLE_EQ(run.alpha(f + 8, kinds::objRandomL), 0.65);
+  EXPECT_EQ(run.one(f + 9, kinds::objDarkOverlayQ).at("fields").at("fade"), 1);
+  EXPECT_EQ(run.one(f + 9, kinds::objZervGlow).at("fields").at("fade"), 1);
   // The second swap at f + 15 meets the dark layer.
   EXPECT_EQ(run.global(f + 16, "vornarg1"), 7);
   EXPECT_EQ(run.global(f + 16, "count4ad"), 1002);
 
   const struct {
-    const char* kind;
+    std::string_view kind;
     int lastFrame;
-  } ends[] = {{"objZervGlow", 15},
-              {"objBlueCharCover", 23},
-              {"objBlueChar", fps == 60 ? 36 : 26},
-              {"objZervSpin", 28},
-              {"objDarkOverlayQ", 30}};
+  } ends[] = {{kinds::objZervGlow, 15},
+              {kinds::objBlueCharCover, 23},
+              {kinds::objBlueChar, fps == 60 ? 36 : 26},
+              {kinds::objZervSpin, 28},
+              {kinds::objDarkOverlayQ, 30}};
   for (const auto& e : ends) {
     EXPECT_TRUE(run.has(f + e.lastFrame, e.kind)) << e.kind;
     EXPECT_FALSE(run.has(f + e.lastFrame + 1, e.kind)) << e.kind;
   }
   const auto layouts = [&](int k) {
-    return run.one(f + k, "objBG2").at("fields").at("layouts").get<int>();
+    return run.one(f + k, kinds::objBG2).at("fields").at("layouts").get<int>();
   };
   EXPECT_EQ(layouts(29), layouts(28) + 1) << "the spin lays the scene out as it ends";
 
@@ -166,14 +172,15 @@ INSTANTIATE_TEST_SUITE_P(MeasuredRates, RevealTimeline, ::testing::Values(30, 60
 TEST(RevealRun, TheFirstPairsRevealHoldsNoButton) {
   ScriptedRun run("5:7", 6, {{2, kSwap}}, {1, 2, 5});
   ASSERT_EQ(run.program().status, 0) << run.program().output;
-  for (const char* kind : {"objZervSpin", "objZervGlow", "objBlueCharCover", "objBlueChar"}) {
+  for (std::string_view kind :
+       {kinds::objZervSpin, kinds::objZervGlow, kinds::objBlueCharCover, kinds::objBlueChar}) {
     EXPECT_EQ(run.count(1, kind), 1) << kind;
   }
-  EXPECT_FALSE(run.has(1, "objDarkOverlayQ"));
+  EXPECT_FALSE(run.has(1, kinds::objDarkOverlayQ));
   EXPECT_EQ(run.global(2, "vornarg1"), 7);
   EXPECT_EQ(run.global(2, "count4ad"), 1002);
-  EXPECT_TRUE(run.has(2, "objDarkOverlayQ"));
-  EXPECT_EQ(run.count(5, "objBlueCharCover"), 2) << "a new reveal beside the running one";
+  EXPECT_TRUE(run.has(2, kinds::objDarkOverlayQ));
+  EXPECT_EQ(run.count(5, kinds::objBlueCharCover), 2) << "a new reveal beside the running one";
 }
 
 // [SECTION] Power-up button ------------------------------------------------------
@@ -188,9 +195,9 @@ TEST(PowerUpRun, ShowsOnlyForAShownPairWithATransformableRow) {
     SCOPED_TRACE(c.pair);
     ScriptedRun run(c.pair, 5, {{3, kPowerUp}}, {1, 4});
     ASSERT_EQ(run.program().status, 0) << run.program().output;
-    EXPECT_EQ(run.one(1, "objPUButton2").at("visible").get<bool>(), c.shown);
-    EXPECT_EQ(run.one(1, "objPUButton2").at("frame"), 0);
-    EXPECT_EQ(run.has(4, "objAuraAnm02"), c.shown) << "a tap starts level 1 only when shown";
+    EXPECT_EQ(run.one(1, kinds::objPUButton2).at("visible").get<bool>(), c.shown);
+    EXPECT_EQ(run.one(1, kinds::objPUButton2).at("frame"), 0);
+    EXPECT_EQ(run.has(4, kinds::objAuraAnm02), c.shown) << "a tap starts level 1 only when shown";
   }
 }
 
@@ -210,14 +217,15 @@ TEST(SequenceRun, LevelOneFromTheTapToTheTail) {
       {f - 2, T + 125});
   ASSERT_EQ(run.program().status, 0) << run.program().output;
 
-  for (const char* kind : {"objAuraAnm02", "objSkipButton", "objDarkOverlay", "objWhiteChar"}) {
+  for (std::string_view kind :
+       {kinds::objAuraAnm02, kinds::objSkipButton, kinds::objDarkOverlay, kinds::objWhiteChar}) {
     EXPECT_EQ(run.count(f, kind), 1) << kind;
   }
-  EXPECT_EQ(run.one(f, "objSkipButton").at("x"), 704);
-  EXPECT_EQ(run.depth(f, "objSkipButton"), -91650000);
-  EXPECT_LT(run.alpha(f + 8, "objSkipButton"), 0.8);
+  EXPECT_EQ(run.one(f, kinds::objSkipButton).at("x"), 704);
+  EXPECT_EQ(run.depth(f, kinds::objSkipButton), -91650000);
+  EXPECT_LT(run.alpha(f + 8, kinds::objSkipButton), 0.8);
   EXPECT_EQ(run.global(f + 8, "skipit"), 0) << "the skip button is not ready yet";
-  EXPECT_NEAR(run.alpha(f + 9, "objDarkOverlay"), 0.9, 1e-9);
+  EXPECT_NEAR(run.alpha(f + 9, kinds::objDarkOverlay), 0.9, 1e-9);
   EXPECT_EQ(run.global(f + 31, "vornarg1"), 5) << "the swap waits for the sequence";
 
   EXPECT_EQ(run.global(T - 1, "zerv"), 0);
@@ -225,18 +233,18 @@ TEST(SequenceRun, LevelOneFromTheTapToTheTail) {
   EXPECT_EQ(run.global(T, "zerv"), 1);
   EXPECT_EQ(run.global(T, "count4ad"), ads + 1) << "the point's pair change";
   EXPECT_EQ(run.global(T, "asize"), 14);
-  for (const char* kind :
-       {"objZervFront", "objZervBack", "objAuraImg2", "objYellowChar", "objAuraImg"}) {
+  for (std::string_view kind : {kinds::objZervFront, kinds::objZervBack, kinds::objAuraImg2,
+                                kinds::objYellowChar, kinds::objAuraImg}) {
     EXPECT_EQ(run.count(T, kind), 1) << kind;
   }
-  EXPECT_FALSE(run.has(T, "objWhiteChar"));
-  EXPECT_EQ(run.one(T, "objAuraAnm02").at("fields").at("fade"), 1);
-  EXPECT_FALSE(run.one(T + 1, "objAuraImg").at("visible").get<bool>());
-  EXPECT_TRUE(run.one(T + 2, "objAuraImg").at("visible").get<bool>());
-  EXPECT_EQ(run.one(T + 1, "objPUButton2").at("frame"), 1);
+  EXPECT_FALSE(run.has(T, kinds::objWhiteChar));
+  EXPECT_EQ(run.one(T, kinds::objAuraAnm02).at("fields").at("fade"), 1);
+  EXPECT_FALSE(run.one(T + 1, kinds::objAuraImg).at("visible").get<bool>());
+  EXPECT_TRUE(run.one(T + 2, kinds::objAuraImg).at("visible").get<bool>());
+  EXPECT_EQ(run.one(T + 1, kinds::objPUButton2).at("frame"), 1);
   // The yellow silhouette stands on the new picture.
-  EXPECT_EQ(run.one(T, "objYellowChar").at("y"), run.one(T, "objFinalSprite").at("y"));
-  const json& label = run.one(T, "objZervText");
+  EXPECT_EQ(run.one(T, kinds::objYellowChar).at("y"), run.one(T, kinds::objFinalSprite).at("y"));
+  const json& label = run.one(T, kinds::objZervText);
   EXPECT_TRUE(label.at("visible").get<bool>());
   EXPECT_EQ(label.at("sprite"), "sprZervText");
   EXPECT_EQ(label.at("x"), 400);
@@ -245,22 +253,23 @@ TEST(SequenceRun, LevelOneFromTheTapToTheTail) {
 
   // The late skip tap: the button goes, nothing else changes.
   EXPECT_EQ(run.global(T + 5, "skipit"), 1);
-  EXPECT_FALSE(run.has(T + 5, "objSkipButton"));
+  EXPECT_FALSE(run.has(T + 5, kinds::objSkipButton));
   EXPECT_EQ(run.global(T + 5, "count4ad"), ads + 1);
-  EXPECT_LT(run.alpha(T + 50, "objDarkOverlay"), run.alpha(T + 1, "objDarkOverlay"));
+  EXPECT_LT(run.alpha(T + 50, kinds::objDarkOverlay), run.alpha(T + 1, kinds::objDarkOverlay));
   // The power-up button, uncovered, still waits for the dark layer.
-  EXPECT_EQ(run.count(T + 41, "objAuraAnm02"), 1);
-  EXPECT_FALSE(run.has(T + 41, "objAuraAnm02Zerv2"));
+  EXPECT_EQ(run.count(T + 41, kinds::objAuraAnm02), 1);
+  EXPECT_FALSE(run.has(T + 41, kinds::objAuraAnm02Zerv2));
 
-  for (const char* kind : {"objDarkOverlay", "objAuraImg2"}) {
+  for (std::string_view kind : {kinds::objDarkOverlay, kinds::objAuraImg2}) {
     EXPECT_TRUE(run.has(T + 99, kind)) << kind;
     EXPECT_FALSE(run.has(T + 100, kind)) << kind;
   }
-  for (const char* kind : {"objAuraAnm02", "objZervFront", "objZervBack", "objYellowChar"}) {
+  for (std::string_view kind :
+       {kinds::objAuraAnm02, kinds::objZervFront, kinds::objZervBack, kinds::objYellowChar}) {
     EXPECT_TRUE(run.has(T + 119, kind)) << kind;
     EXPECT_FALSE(run.has(T + 120, kind)) << kind;
   }
-  EXPECT_TRUE(run.has(T + 120, "objAuraImg")) << "the golden aura lasts";
+  EXPECT_TRUE(run.has(T + 120, kinds::objAuraImg)) << "the golden aura lasts";
 
   // Gold around the picture once the sequence has gone, none before it.
   constexpr int gold[3] = {243, 255, 110};
@@ -277,15 +286,16 @@ TEST(SequenceRun, TheEarliestSkipBringsThePointAndTheEnd) {
   ScriptedRun run("5:31", k + 6, {{f, kPowerUp}, {k, kSkip}}, {k, k + 1, k + 2, k + 3, k + 4});
   ASSERT_EQ(run.program().status, 0) << run.program().output;
   EXPECT_EQ(run.global(k, "skipit"), 1);
-  EXPECT_FALSE(run.has(k, "objSkipButton"));
+  EXPECT_FALSE(run.has(k, kinds::objSkipButton));
   EXPECT_EQ(run.global(k + 1, "zerv"), 0);
   EXPECT_EQ(run.global(k + 2, "zerv"), 1);
-  for (const char* kind : {"objDarkOverlay", "objAuraImg2", "objAuraAnm02", "objYellowChar"}) {
+  for (std::string_view kind :
+       {kinds::objDarkOverlay, kinds::objAuraImg2, kinds::objAuraAnm02, kinds::objYellowChar}) {
     EXPECT_TRUE(run.has(k + 3, kind)) << kind;
     EXPECT_FALSE(run.has(k + 4, kind)) << kind;
   }
-  EXPECT_TRUE(run.has(k + 4, "objAuraImg"));
-  EXPECT_FALSE(run.has(k + 2, "objTEffect")) << "level 1 has no burst";
+  EXPECT_TRUE(run.has(k + 4, kinds::objAuraImg));
+  EXPECT_FALSE(run.has(k + 2, kinds::objTEffect)) << "level 1 has no burst";
 }
 
 // [SECTION] Levels 2 and 3, the page, the dimming layer and a pick ---------------
@@ -309,23 +319,25 @@ TEST(SequenceRun, LevelsTwoAndThreeThenThePageAndAPick) {
   ASSERT_EQ(run.program().status, 0) << run.program().output;
 
   // Level 2 starts beside the fading level-1 controller.
-  EXPECT_TRUE(run.has(f2, "objAuraAnm02"));
-  EXPECT_TRUE(run.has(f2, "objAuraAnm02Zerv2"));
-  EXPECT_TRUE(run.has(f2, "objZerv2Thunder"));
-  EXPECT_NEAR(run.alpha(T2 - 1, "objAuraAnm02Zerv2"), 2.5, 0.06);
+  EXPECT_TRUE(run.has(f2, kinds::objAuraAnm02));
+  EXPECT_TRUE(run.has(f2, kinds::objAuraAnm02Zerv2));
+  EXPECT_TRUE(run.has(f2, kinds::objZerv2Thunder));
+  EXPECT_NEAR(run.alpha(T2 - 1, kinds::objAuraAnm02Zerv2), 2.5, 0.06);
   EXPECT_EQ(run.global(T2, "zerv"), 2);
   EXPECT_EQ(run.global(T2, "asize"), 19);
-  for (const char* kind : {"objTEffect", "objFlash", "objZVLightning", "objZerv2Front"}) {
+  for (std::string_view kind :
+       {kinds::objTEffect, kinds::objFlash, kinds::objZVLightning, kinds::objZerv2Front}) {
     EXPECT_TRUE(run.has(T2, kind)) << kind;
   }
-  EXPECT_FALSE(run.has(T2, "objZerv2Thunder")) << "the point's pair change removes it";
-  EXPECT_TRUE(run.has(T2 + 6, "objFlash"));
-  EXPECT_FALSE(run.has(T2 + 7, "objFlash"));
+  EXPECT_FALSE(run.has(T2, kinds::objZerv2Thunder)) << "the point's pair change removes it";
+  EXPECT_TRUE(run.has(T2 + 6, kinds::objFlash));
+  EXPECT_FALSE(run.has(T2 + 7, kinds::objFlash));
 
   // Level 3: the yellow screen, then one lightning, and the dark layer keeps
   // its opacity.
-  for (const char* kind : {"objZerv3BG", "objZerv3Spin", "objZerv3Thunder", "objWhiteCharZerv3",
-                           "objSkipButton", "objDarkOverlay"}) {
+  for (std::string_view kind :
+       {kinds::objZerv3BG, kinds::objZerv3Spin, kinds::objZerv3Thunder, kinds::objWhiteCharZerv3,
+        kinds::objSkipButton, kinds::objDarkOverlay}) {
     EXPECT_TRUE(run.has(f3, kind)) << kind;
   }
   const auto yellow = run.shot(f3 + 30);
@@ -337,24 +349,25 @@ TEST(SequenceRun, LevelsTwoAndThreeThenThePageAndAPick) {
     EXPECT_LT(p[2], 90) << x << "," << y;
   }
   EXPECT_EQ(run.global(T3, "zerv"), 3);
-  EXPECT_EQ(run.count(T3, "objZerv3Lightning"), 1);
-  EXPECT_FALSE(run.has(T3, "objZVLightning"));
-  EXPECT_FALSE(run.has(T3, "objSkipButton"));
-  EXPECT_DOUBLE_EQ(run.alpha(T3 + 90, "objDarkOverlay"), run.alpha(T3 + 1, "objDarkOverlay"));
+  EXPECT_EQ(run.count(T3, kinds::objZerv3Lightning), 1);
+  EXPECT_FALSE(run.has(T3, kinds::objZVLightning));
+  EXPECT_FALSE(run.has(T3, kinds::objSkipButton));
+  EXPECT_DOUBLE_EQ(run.alpha(T3 + 90, kinds::objDarkOverlay),
+                   run.alpha(T3 + 1, kinds::objDarkOverlay));
   const std::string log = run.log();
   EXPECT_NE(log.find("objZVLightning Created"), std::string::npos);
   EXPECT_NE(log.find("objZVLightning Deleted"), std::string::npos);
 
   // Under the dimming layer of an open list, and back.
   const struct {
-    const char* kind;
+    std::string_view kind;
     int normal, under;
-  } depths[] = {{"objAuraImg", -9155, -904},
-                {"objZerv3Lightning", -9230, -979},
-                {"objZervText", -9800, -999},
-                {"objFinalSprite", -9160, -909}};
-  ASSERT_TRUE(run.has(open + 1, "objOverlay"));
-  ASSERT_FALSE(run.has(close + 15, "objOverlay"));
+  } depths[] = {{kinds::objAuraImg, -9155, -904},
+                {kinds::objZerv3Lightning, -9230, -979},
+                {kinds::objZervText, -9800, -999},
+                {kinds::objFinalSprite, -9160, -909}};
+  ASSERT_TRUE(run.has(open + 1, kinds::objOverlay));
+  ASSERT_FALSE(run.has(close + 15, kinds::objOverlay));
   for (const auto& d : depths) {
     EXPECT_EQ(run.depth(open + 1, d.kind), d.under) << d.kind;
     EXPECT_EQ(run.depth(close + 15, d.kind), d.normal) << d.kind;
@@ -362,7 +375,7 @@ TEST(SequenceRun, LevelsTwoAndThreeThenThePageAndAPick) {
 
   // At level 3 the button opens the profile page and raises nothing.
   EXPECT_EQ(run.global(page, "zerv"), 3);
-  EXPECT_FALSE(run.has(page, "objAuraAnm02Zerv3"));
+  EXPECT_FALSE(run.has(page, kinds::objAuraAnm02Zerv3));
   bool opened = false;
   for (const auto& e : run.at(page).at("events")) {
     if (e.at("service") == "web" && e.at("frame") == page) {
@@ -373,11 +386,12 @@ TEST(SequenceRun, LevelsTwoAndThreeThenThePageAndAPick) {
 
   // A pick returns to level 0 with a reveal and no lasting effects.
   EXPECT_EQ(run.global(pick, "zerv"), 0);
-  for (const char* kind : {"objAuraImg", "objZVLightning", "objZerv3Lightning"}) {
+  for (std::string_view kind :
+       {kinds::objAuraImg, kinds::objZVLightning, kinds::objZerv3Lightning}) {
     EXPECT_FALSE(run.has(pick, kind)) << kind;
   }
-  EXPECT_TRUE(run.has(pick, "objZervSpin"));
-  EXPECT_FALSE(run.one(pick + 0, "objZervText").at("visible").get<bool>());
+  EXPECT_TRUE(run.has(pick, kinds::objZervSpin));
+  EXPECT_FALSE(run.one(pick + 0, kinds::objZervText).at("visible").get<bool>());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "scene/kind_names.hpp"
 #include "scene/kinds.hpp"
 #include "scene/scene_fixture.hpp"
+#include "share/kind_names.hpp"
 #include "share/save_objects.hpp"
 #include "support/unregistered_kinds.hpp"
 

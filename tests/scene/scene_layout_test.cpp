@@ -14,6 +14,7 @@
 #include "scene/battle_texts.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/scene_fixture.hpp"
+#include "share/kind_names.hpp"
 #include "support/temp_folder.hpp"
 #include "support/unregistered_kinds.hpp"
 

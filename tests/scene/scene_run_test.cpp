@@ -15,6 +15,7 @@
 #include "platform/graphics.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/scene_expect.hpp"
+#include "share/kind_names.hpp"
 #include "support/headless_run.hpp"
 
 namespace tv::testing {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "build_settings.hpp"
+#include "core/kind_names.hpp"
+#include "share/kind_names.hpp"
 #include "support/headless_run.hpp"
 
 namespace tv::testing {
@@ -20,19 +22,19 @@ TEST(MenuRun, CompanionButtonOpensThePageOfTheShownPairAndClosesTheMenu) {
   const auto after = run.dump("after.json");
   ASSERT_TRUE(before && after) << run.output;
   EXPECT_EQ(before->at("screen"), "menu");
-  EXPECT_EQ(countObjects(*before, "objMenuButton1"), 3);
-  EXPECT_EQ(countObjects(*before, "objBackButtonMenu"), 1);
-  EXPECT_GE(countObjects(*before, "objOverlay"), 1);
-  EXPECT_EQ(objectIn(*before, "objMenuButton1", 1).at("fields").at("mytxt"), "Companion page");
+  EXPECT_EQ(countObjects(*before, kinds::objMenuButton1), 3);
+  EXPECT_EQ(countObjects(*before, kinds::objBackButtonMenu), 1);
+  EXPECT_GE(countObjects(*before, kinds::objOverlay), 1);
+  EXPECT_EQ(objectIn(*before, kinds::objMenuButton1, 1).at("fields").at("mytxt"), "Companion page");
 
-  EXPECT_EQ(countObjects(*after, "objMenuButton1"), 0);
-  EXPECT_EQ(countObjects(*after, "objBackButtonMenu"), 0);
-  EXPECT_EQ(countObjects(*after, "objOverlay"), 0);
-  EXPECT_EQ(countObjects(*after, "objSendErrorTxt"), 0);
+  EXPECT_EQ(countObjects(*after, kinds::objMenuButton1), 0);
+  EXPECT_EQ(countObjects(*after, kinds::objBackButtonMenu), 0);
+  EXPECT_EQ(countObjects(*after, kinds::objOverlay), 0);
+  EXPECT_EQ(countObjects(*after, kinds::objSendErrorTxt), 0);
   // The link and save buttons' captions stay with them.
-  EXPECT_EQ(countObjects(*after, "objTwitteButton"), 1);
-  EXPECT_EQ(countObjects(*after, "objNewSaveButton"), 1);
-  EXPECT_EQ(countObjects(*after, "objMenuBarText"), 2);
+  EXPECT_EQ(countObjects(*after, kinds::objTwitteButton), 1);
+  EXPECT_EQ(countObjects(*after, kinds::objNewSaveButton), 1);
+  EXPECT_EQ(countObjects(*after, kinds::objMenuBarText), 2);
   int opened = 0;
   for (const json& e : after->at("events")) {
     if (e.at("service") != "web") continue;

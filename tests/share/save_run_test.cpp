@@ -10,8 +10,11 @@
 #include <string>
 
 #include "app/main_screen.hpp"
+#include "core/kind_names.hpp"
 #include "platform/graphics.hpp"
+#include "scene/kind_names.hpp"
 #include "selection/selection_support.hpp"
+#include "share/kind_names.hpp"
 #include "support/headless_run.hpp"
 
 namespace tv::testing {
@@ -67,7 +70,7 @@ TEST_F(TwoSaves, CountsFromTwoAndNamesTheFiles) {
   text << ini.rdbuf();
   EXPECT_EQ(text.str(), "[imgcount]\ncount=3\n");
   const json preview = dump("preview.json");
-  const json& popup = objectIn(preview, "Obj_SharePictureImage_New");
+  const json& popup = objectIn(preview, kinds::Obj_SharePictureImage_New);
   EXPECT_EQ(popup.at("fields").at("ready"), 1);
   EXPECT_EQ(popup.at("fields").at("path"),
             (run_->workdir / "SharedFusions/sharedimage2.png").string());
@@ -104,13 +107,13 @@ TEST_F(TwoSaves, HiddenSceneSaveHoldsTheTopBandWithTheWatermarkAndLowerNames) {
     EXPECT_LT(s->countDiffering(545, 840, 745, 876, plain[0], plain[1], plain[2]), 10) << shot;
   }
   for (const char* name : {"tap.json", "capture.json", "preview.json", "end.json"}) {
-    EXPECT_FALSE(objectIn(dump(name), "objLogoS").at("visible").get<bool>()) << name;
+    EXPECT_FALSE(objectIn(dump(name), kinds::objLogoS).at("visible").get<bool>()) << name;
   }
 }
 
 TEST_F(TwoSaves, ShownSceneSaveHoldsTheScenesBandWhileTheFusedNameStaysOnScreen) {
   const json d = dump("scenecapture.json");
-  const json& scene = objectIn(d, "objBG2");
+  const json& scene = objectIn(d, kinds::objBG2);
   ASSERT_TRUE(scene.at("visible").get<bool>());
   const ImageRef art = testGraphics().art(scene.at("fields").at("sprite_index").get<std::string>());
   ASSERT_TRUE(art);
@@ -136,7 +139,7 @@ TEST_F(TwoSaves, ShownSceneSaveHoldsTheScenesBandWhileTheFusedNameStaysOnScreen)
   }
   EXPECT_GT(changed, 4000);
   for (const char* name : {"scenetap.json", "scenecapture.json"}) {
-    EXPECT_TRUE(objectIn(dump(name), "objNameTxt").at("visible").get<bool>()) << name;
+    EXPECT_TRUE(objectIn(dump(name), kinds::objNameTxt).at("visible").get<bool>()) << name;
   }
   // The label is drawn on screen in the capture's own frame.
   EXPECT_GT(shot->countDiffering(100, 780, 668, 826, 255, 255, 255), 200);

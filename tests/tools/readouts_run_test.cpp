@@ -77,7 +77,7 @@ TEST(Readouts, ScreenCornersAreNumberedInPressOrder) {
     EXPECT_EQ(shot->width, 100);
     EXPECT_EQ(shot->height, 100);
   }
-  EXPECT_EQ(objectIn(*run.dump("d.json"), "objScreenCap").at("fields").at("n"), 3);
+  EXPECT_EQ(objectIn(*run.dump("d.json"), kinds::objScreenCap).at("fields").at("n"), 3);
 }
 
 TEST(Readouts, ScreenCornerFailureIsLoggedAndCounted) {
