@@ -1,6 +1,11 @@
 #include "legacy/older_tables.hpp"
 
+#include "build_settings.hpp"
+
 namespace tv {
+
+// The head-box versions part where the size export starts measuring.
+static_assert(legacy::kOlderHeadBoxFirstMeasured == settings::kSizeExportFirst);
 
 void script20(Table& vrn) {
   legacy::applyWrites(vrn, legacy::script20Writes());

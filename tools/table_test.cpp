@@ -7,6 +7,7 @@
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "core/roster.hpp"
+#include "core/rules/roster_rules.hpp"
 #include "selection/kind_names.hpp"
 #include "tools/capture.hpp"
 #include "tools/kind_names.hpp"
@@ -30,20 +31,27 @@ Anchor anchorOf(int entry) {
   return {global.vrn.real(entry, 7) + s / 2, global.vrn.real(entry, 8) + s / 2};
 }
 
+// The drawn older entries that are also roster rows.
+template <class F>
+void forOlderRosterRows(F write) {
+  for (int n = 1; n <= content::kOlderEntries; ++n)
+    if (content::isDrawn(n) && rules::isRosterRow(n)) write(n, content::kOlderTable[n]);
+}
+
 }  // namespace
 
 void scrVornelColours() {
-  for (int n = 1; n <= content::kOlderEntries; ++n)
-    global.vrn.set(n, 9, std::string_view(content::kOlderTable[n].palette));
+  forOlderRosterRows([](int n, const content::OlderEntry& e) {
+    global.vrn.set(n, 9, std::string_view(e.palette));
+  });
 }
 
 void loadOlderHeadBoxes() {
-  for (int n = 1; n <= content::kOlderEntries; ++n) {
-    const content::OlderEntry& e = content::kOlderTable[n];
+  forOlderRosterRows([](int n, const content::OlderEntry& e) {
     global.vrn.set(n, 6, e.headSize);
     global.vrn.set(n, 7, e.originX);
     global.vrn.set(n, 8, e.originY);
-  }
+  });
 }
 
 void objGLOBALSHTMLTest::onCreate() {

@@ -7,9 +7,9 @@
 
 namespace tv {
 
-// Column 9 of the roster table for the older entries: their 22-shade palette
-// texts; columns 6 to 8: their head boxes (size, left, top), as the tool art
-// was made.
+// Column 9 of the roster table for the drawn older entries that are roster
+// rows: their 22-shade palette texts; columns 6 to 8: their head boxes (size,
+// left, top), as the tool art was made.
 void scrVornelColours();
 void loadOlderHeadBoxes();
 

@@ -22,9 +22,9 @@ namespace tv::artgen {
 
 namespace {
 
+using content::isDrawn;
 using content::kOlderEntries;
 constexpr int kSide = content::kOlderFrame;
-static_assert(settings::kSizeExportAltLast <= kOlderEntries);
 
 struct Rgb8 {
   int r, g, b;
@@ -314,6 +314,7 @@ bool writeSection(const std::filesystem::path& artDir, int k) {
       face(base + "F", frames, kSide, kSide);
   ArtImage menu("sprMenuImgGEN" + std::to_string(k), frames, kSide, kSide);
   for (int entry = first; entry <= last; ++entry) {
+    if (!isDrawn(entry)) continue;
     const int f = entry - first;
     const auto areas = areaMap(entry);
     const auto shades = shadesOf(entry);
@@ -463,6 +464,10 @@ bool writeToolTables(const std::filesystem::path& file) {
        "#include \"content/tool_tables.hpp\"\n\nnamespace tv::content {\n\n"
        "const OlderEntry kOlderTable[kOlderEntries + 1] = {\n    {0, \"\", 0, 0, 0},\n";
   for (int entry = 1; entry <= kOlderEntries; ++entry) {
+    if (!isDrawn(entry)) {
+      o << "    {" << sectionOf(entry) << ", \"\", 0, 0, 0},\n";
+      continue;
+    }
     const auto s = shadesOf(entry);
     std::string text;
     for (std::size_t i = 0; i < s.size(); ++i) {

@@ -157,6 +157,7 @@ TEST(TableTest, ComposesTheOlderFusionOnTheThirdFrame) {
     EXPECT_FALSE(r.first(kind)->visible) << kind;
   // The head scale is the ratio of the two (negative) box sizes.
   loadOlderHeadBoxes();
+  EXPECT_EQ(global.vrn.rows(), 137);  // the older entries above the roster stay out
   const double sA = global.vrn.real(2, 6), sB = global.vrn.real(5, 6);
   ASSERT_LT(sA, 0);
   ASSERT_LT(sB, 0);

@@ -1,6 +1,9 @@
 // The probes of the size exporter on face-circle fixtures.
 #include <gtest/gtest.h>
 
+#include <build_settings.hpp>
+#include <string>
+
 #include "platform/files.hpp"
 #include "tools/kind_names.hpp"
 #include "tools/size_export.hpp"
@@ -56,7 +59,8 @@ TEST(SizeProbes, AnEntryWhoseProbesMeetNothingIsLoggedAndNotWritten) {
   r.first(kinds::objVornelFaceCircle)->x = 2000;  // off every probe's path
   deleteFile(kSizeFile);
   r.create(kinds::objSizetofile, 348, 635);
-  EXPECT_NE(run.log().find("no contact for entry 12"), std::string::npos);
+  EXPECT_NE(run.log().find("no contact for entry " + std::to_string(settings::kSizeExportFirst)),
+            std::string::npos);
   EXPECT_EQ(run.folder().read(kSizeFile).find("global.vrn"), std::string::npos);
 }
 
