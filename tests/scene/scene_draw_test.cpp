@@ -15,6 +15,7 @@
 #include "scene/kind_names.hpp"
 #include "scene/scene_copies.hpp"
 #include "scene/scene_fixture.hpp"
+#include "selection/kind_names.hpp"
 #include "support/graphics_probe.hpp"
 #include "support/temp_folder.hpp"
 #include "support/unregistered_kinds.hpp"
@@ -141,7 +142,7 @@ TEST_F(SceneDrawTest, HolderReloadTakesOnlyAPictureThatIsThere) {
 
 TEST_F(SceneDrawTest, HistoryPairChangeReloadsTheHoldersAndKeepsThemWithoutAFile) {
   runtime_.registerKind<PairRunner>(kinds::objGLOBALS);
-  registerPlainKinds(runtime_, {"objMakeIcon1", "objIconL", "objIconR"});
+  registerPlainKinds(runtime_, {kinds::objMakeIcon1, kinds::objIconL, kinds::objIconR});
   auto* caller = runtime_.create<PairRunner>(kinds::objGLOBALS, 0, 0);
   writePicture(pictureName(1, 2, 0));
   ImageRef hold0 = gfx().art("sprFspriteHold0"), hold2 = gfx().art("sprFspriteHold2");
