@@ -1,6 +1,7 @@
 // The script of headless runs: its verbs and its bad lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,16 @@ TEST(ShellScript, BadLinesNameTheirLineNumber) {
     std::string error;
     EXPECT_FALSE(parseScript(c.text, ev, error)) << c.text;
     EXPECT_NE(error.find(c.expect), std::string::npos) << c.text << " -> " << error;
+  }
+}
+
+TEST(ShellScript, OnlyAReadableFileIsAScript) {
+  for (const std::string& path :
+       {std::filesystem::temp_directory_path().string(), std::string("/no/such/script.txt")}) {
+    std::vector<ScriptEvent> ev;
+    std::string error;
+    EXPECT_FALSE(loadScript(path, ev, error)) << path;
+    EXPECT_EQ(error, "cannot read script " + path);
   }
 }
 
