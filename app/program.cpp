@@ -6,6 +6,7 @@
 #include "app/ad_screens.hpp"
 #include "app/main_screen.hpp"
 #include "app/menu_screen.hpp"
+#include "app/older_screens.hpp"
 #include "core/kinds.hpp"
 #include "core/startup.hpp"
 #include "platform/runtime.hpp"
@@ -34,6 +35,7 @@ void setupProgram(Runtime& runtime) {
   runtime.addScreen(menuScreen());
   if (settings::kDevTools) addToolScreens(runtime, main);
   runtime.addScreen(adsScreen());
+  addOlderScreens(runtime, main);
 }
 
 }  // namespace tv

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace {
 using namespace tv;
 
 constexpr std::size_t kCacheBytes = std::size_t{256} << 20;
+constexpr std::string_view kBenchRunner = "objBenchRunner";  // the bench's own pair runner
 
 struct Bench {
   Runtime runtime;
@@ -27,12 +29,12 @@ struct Bench {
   Bench() {
     gfx().setImageCacheLimit(kCacheBytes);
     registerComposerKinds(runtime);
-    runtime.registerKind<PairRunner>("objBenchRunner");
+    runtime.registerKind<PairRunner>(kBenchRunner);
     runtime.addScreen(Screen{"bench", 768, 1280, kBlack, {}});
     runtime.startScreen("bench");
     global = Globals{};
     loadRoster();
-    runner = runtime.create<PairRunner>("objBenchRunner", 0, 0);
+    runner = runtime.create<PairRunner>(kBenchRunner, 0, 0);
     runtime.create(kinds::objFinalSprite, 0, 0);
   }
   // The offered rows in a fixed order, paired off so that no pair repeats a row.

@@ -36,6 +36,9 @@ inline constexpr std::string_view objAuraImg2_FS4 = "objAuraImg2_FS4";
 inline constexpr std::string_view objZVLightning_FS4 = "objZVLightning_FS4";
 inline constexpr std::string_view objZV3L_FS4 = "objZV3L_FS4";
 
+// Shows filled history slots (the slots screen).
+inline constexpr std::string_view objSlotShow = "objSlotShow";
+
 // Reveal of a new fusion.
 inline constexpr std::string_view objZervSpin = "objZervSpin";
 inline constexpr std::string_view objZervGlow = "objZervGlow";

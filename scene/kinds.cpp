@@ -7,6 +7,7 @@
 #include "scene/background_scene.hpp"
 #include "scene/background_scene_earlier.hpp"
 #include "scene/battle_texts.hpp"
+#include "scene/history_slots.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/lasting_effects.hpp"
 #include "scene/picture_layers.hpp"
@@ -16,13 +17,9 @@
 #include "scene/scene_parts.hpp"
 #include "scene/sequence_parts.hpp"
 #include "scene/sequences.hpp"
+#include "scene/slot_effects.hpp"
 
 namespace tv {
-
-namespace {
-// History-slot effects stand as kinds with no handlers until they are built.
-class SlotEffect : public Object {};
-}  // namespace
 
 void registerSceneKinds(Runtime& runtime) {
   runtime.registerKind<objBG2>(kinds::objBG2);
@@ -36,7 +33,8 @@ void registerSceneKinds(Runtime& runtime) {
   runtime.registerKind<objOrskZoomSprite>(kinds::objOrskZoomSprite);
   runtime.registerKind<objBGText>(kinds::objBGText);
   runtime.registerKind<objBGText2>(kinds::objBGText2);
-  for (std::string_view kind : slotEffectKinds()) runtime.registerKind<SlotEffect>(kind);
+  registerSlotEffectKinds(runtime);
+  runtime.registerKind<objSlotShow>(kinds::objSlotShow);
   runtime.registerKind<objChangeBG>(kinds::objChangeBG);
   runtime.registerKind<objBGScroll>(kinds::objBGScroll);
   runtime.registerKind<objBGSelect>(kinds::objBGSelect);

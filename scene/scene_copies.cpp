@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/screen_objects.hpp"
+#include "platform/art_loader.hpp"
 #include "platform/files.hpp"
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
@@ -13,6 +14,23 @@ namespace tv {
 
 ImageRef holderImage(std::string_view name) {
   return coreArt(name);
+}
+
+namespace {
+std::string& pictureFolderOverride() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+std::string pictureFolder() {
+  if (!pictureFolderOverride().empty()) return pictureFolderOverride();
+  std::string art = artFolder("");
+  return art.substr(0, art.size() - std::string_view("/art").size());
+}
+
+void setPictureFolder(const std::string& folder) {
+  pictureFolderOverride() = folder;
 }
 
 bool isPictureName(std::string_view name) {
@@ -34,7 +52,7 @@ bool reloadHolder(std::string_view holder, std::string_view name) {
   }
   ImageRef image = holderImage(holder);
   if (!image) return false;
-  if (!gfx().replaceImageFromFile(image, workPath(name))) {
+  if (!gfx().replaceImageFromFile(image, pictureFolder() + "/" + std::string(name))) {
     logLine("holder " + std::string(holder) + ": cannot read " + std::string(name));
     return false;
   }

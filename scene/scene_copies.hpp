@@ -19,8 +19,13 @@ ImageRef holderImage(std::string_view name);
 // Is `name` the name of a pre-rendered picture ("Allfusions/" + 32 lowercase
 // hexadecimal digits + ".png", or "Other/nolicencedchars.png")?
 bool isPictureName(std::string_view name);
+// The read-only folder of the pre-rendered pictures: the program's content
+// folder, the one that holds its art. A test may put another in its place
+// (empty restores the content folder).
+std::string pictureFolder();
+void setPictureFolder(const std::string& folder);
 // Replaces a holder's picture from the pre-rendered picture `name` in the
-// working folder. An empty, malformed or missing name keeps the picture;
+// picture folder. An empty, malformed or missing name keeps the picture;
 // false then, with a diagnostic line unless the name is empty.
 bool reloadHolder(std::string_view holder, std::string_view name);
 

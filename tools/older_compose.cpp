@@ -10,6 +10,7 @@
 #include "selection/kind_names.hpp"
 #include "tools/capture.hpp"
 #include "tools/kind_names.hpp"
+#include "tools/named_rows.hpp"
 #include "tools/size_export.hpp"
 
 namespace tv {
@@ -58,9 +59,7 @@ std::span<const OlderMember> olderMembers() {
 }
 
 const OlderMember& olderMember(std::string_view name) {
-  for (const OlderMember& m : kMembers)
-    if (m.name == name) return m;
-  return kMembers.front();
+  return namedOrFirst<OlderMember>(kMembers, name);
 }
 
 void recolourWithShades(const ImageRef& img, const palette::Shades& shades) {

@@ -2,6 +2,8 @@
 
 #include <build_settings.hpp>
 
+#include "tools/named_rows.hpp"
+
 namespace tv::tools {
 
 namespace {
@@ -83,9 +85,7 @@ std::span<const ExporterVariant> exporterVariants() {
 }
 
 const ExporterVariant& exporterVariant(std::string_view name) {
-  for (const ExporterVariant& v : kVariants)
-    if (v.name == name) return v;
-  return kVariants.front();
+  return namedOrFirst<ExporterVariant>(kVariants, name);
 }
 
 EntryPalette entryPalette(const ExporterVariant& v, std::span<const Rgba> templ,

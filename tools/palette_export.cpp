@@ -210,13 +210,13 @@ void objHtmlExportDriver::onStep() {
 }
 
 void registerPaletteExportKinds(Runtime& runtime) {
-  runtime.registerKind(std::string(kinds::objGLOBALSColorToFIle),
+  runtime.registerKind(kinds::objGLOBALSColorToFIle,
                        [] { return std::make_unique<ToolColourStartup>(10); });
-  runtime.registerKind(std::string(kinds::objGLOBALSColorToFIleHTML),
+  runtime.registerKind(kinds::objGLOBALSColorToFIleHTML,
                        [] { return std::make_unique<ToolColourStartup>(6); });
-  runtime.registerKind(std::string(kinds::objColorToFileHTML),
+  runtime.registerKind(kinds::objColorToFileHTML,
                        [] { return std::make_unique<ToolStarter>(&scrColourToFile2HTML); });
-  runtime.registerKind<objHtmlExportDriver>(std::string(kinds::objHtmlExportDriver));
+  runtime.registerKind<objHtmlExportDriver>(kinds::objHtmlExportDriver);
 }
 
 }  // namespace tv

@@ -198,19 +198,19 @@ void testglobal::onKey(Key key) {
 }
 
 void registerReadoutKinds(Runtime& runtime) {
-  runtime.registerKind<objNextRoom>(std::string(kinds::objNextRoom));
-  runtime.registerKind<objFPS>(std::string(kinds::objFPS));
-  runtime.registerKind<objAuraControler>(std::string(kinds::objAuraControler));
-  runtime.registerKind<objDrawcape>(std::string(kinds::objDrawcape));
-  runtime.registerKind<objBoxSizer>(std::string(kinds::objBoxSizer));
-  runtime.registerKind<objBG2CoverTest>(std::string(kinds::objBG2CoverTest));
-  runtime.registerKind<objScreenCap>(std::string(kinds::objScreenCap));
-  runtime.registerKind<object35>(std::string(kinds::object35));
-  runtime.registerKind<objTextureTest>(std::string(kinds::objTextureTest));
-  runtime.registerKind<object6>(std::string(kinds::object6));
-  runtime.registerKind<object7>(std::string(kinds::object7));
-  runtime.registerKind<object10>(std::string(kinds::object10));
-  runtime.registerKind<testglobal>(std::string(kinds::testglobal));
+  runtime.registerKind<objNextRoom>(kinds::objNextRoom);
+  runtime.registerKind<objFPS>(kinds::objFPS);
+  runtime.registerKind<objAuraControler>(kinds::objAuraControler);
+  runtime.registerKind<objDrawcape>(kinds::objDrawcape);
+  runtime.registerKind<objBoxSizer>(kinds::objBoxSizer);
+  runtime.registerKind<objBG2CoverTest>(kinds::objBG2CoverTest);
+  runtime.registerKind<objScreenCap>(kinds::objScreenCap);
+  runtime.registerKind<object35>(kinds::object35);
+  runtime.registerKind<objTextureTest>(kinds::objTextureTest);
+  runtime.registerKind<object6>(kinds::object6);
+  runtime.registerKind<object7>(kinds::object7);
+  runtime.registerKind<object10>(kinds::object10);
+  runtime.registerKind<testglobal>(kinds::testglobal);
 }
 
 }  // namespace tv

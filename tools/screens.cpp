@@ -41,6 +41,14 @@ std::vector<Placement> displayObjects() {
           at(kinds::objVornelFaceCircle, 48, 560)};
 }
 
+// The display objects with `runner` below them.
+Screen displayScreen(std::string name, std::string_view runner) {
+  auto objects = displayObjects();
+  objects.push_back(at(runner, 384, 900));
+  objects.push_back(at(kinds::objNextRoom, 0, 0));
+  return toolScreen(std::move(name), std::move(objects));
+}
+
 }  // namespace
 
 void addToolScreens(Runtime& runtime, const Screen& mainScreen) {
@@ -52,12 +60,7 @@ void addToolScreens(Runtime& runtime, const Screen& mainScreen) {
       toolScreen("draw-tests", {at(kinds::object35, 48, 120), at(kinds::objTextureTest, 200, 120),
                                 at(kinds::object6, 384, 700), at(kinds::testglobal, 0, 0),
                                 at(kinds::objScreenCap, 0, 0), at(kinds::objNextRoom, 0, 0)}));
-  {
-    auto objects = displayObjects();
-    objects.push_back(at(kinds::objGLOBALSHTMLTest, 384, 900));
-    objects.push_back(at(kinds::objNextRoom, 0, 0));
-    runtime.addScreen(toolScreen("table-test", std::move(objects)));
-  }
+  runtime.addScreen(displayScreen("table-test", kinds::objGLOBALSHTMLTest));
   // The older composition: the face circle at the top-left, so that its
   // pixels stand where the captured images' pixels do; the runner 48 right
   // and 35 down, where the probes' row and column cross every disc.
@@ -72,18 +75,8 @@ void addToolScreens(Runtime& runtime, const Screen& mainScreen) {
       "size-export", {at(kinds::objVornelFaceCircle, 300, 600), at(kinds::objRedDotL, 0, 0),
                       at(kinds::objRedDotR, 0, 0), at(kinds::objRedDotU, 0, 0),
                       at(kinds::objSizetofile, 348, 635), at(kinds::objNextRoom, 0, 0)}));
-  {
-    auto objects = displayObjects();
-    objects.push_back(at(kinds::objGLOBALSColorToFIle, 384, 900));
-    objects.push_back(at(kinds::objNextRoom, 0, 0));
-    runtime.addScreen(toolScreen("palette-export", std::move(objects)));
-  }
-  {
-    auto objects = displayObjects();
-    objects.push_back(at(kinds::objHtmlExportDriver, 384, 900));
-    objects.push_back(at(kinds::objNextRoom, 0, 0));
-    runtime.addScreen(toolScreen("palette-html", std::move(objects)));
-  }
+  runtime.addScreen(displayScreen("palette-export", kinds::objGLOBALSColorToFIle));
+  runtime.addScreen(displayScreen("palette-html", kinds::objHtmlExportDriver));
   // The viewers draw where the composer would; the first ends the chain of
   // the next-screen key, as its Right key steps the right character.
   runtime.addScreen(

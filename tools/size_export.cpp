@@ -9,6 +9,7 @@
 #include "platform/log.hpp"
 #include "tools/display_objects.hpp"
 #include "tools/kind_names.hpp"
+#include "tools/named_rows.hpp"
 
 namespace tv {
 
@@ -80,9 +81,7 @@ std::span<const SizeVariant> sizeVariants() {
 }
 
 const SizeVariant& sizeVariant(std::string_view name) {
-  for (const SizeVariant& v : kSizeVariants)
-    if (v.name == name) return v;
-  return kSizeVariants.front();
+  return namedOrFirst<SizeVariant>(kSizeVariants, name);
 }
 
 void runSizeExport(Object& runner, const SizeVariant& v) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -1550,6 +1551,51 @@ TV_ART_JOB(sceneHolders) {
     if (!save(img, artDir)) return false;
   }
   return true;
+}
+
+// The picture of a character paired with itself, a data file beside the art
+// ("Other/nolicencedchars.png", 512 x 512): a shaded stand-in figure with a
+// question mark, drawn as a fusion picture stands, the figure's foot near the
+// bottom.
+TV_ART_JOB(sceneSameCharacterPicture) {
+  constexpr int size = 512;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+  cairo_t* cr = cairo_create(surface);
+  // Shadow on the ground.
+  cairo_save(cr);
+  cairo_translate(cr, 256, 470);
+  cairo_scale(cr, 1, 0.18);
+  cairo_arc(cr, 0, 0, 120, 0, 2 * kPi);
+  cairo_restore(cr);
+  setRgb(cr, rgb(0, 0, 0), 0.22);
+  cairo_fill(cr);
+  // Body, then head, in a cool gradient with a dark outline.
+  cairo_move_to(cr, 150, 462);
+  cairo_curve_to(cr, 150, 330, 190, 262, 256, 262);
+  cairo_curve_to(cr, 322, 262, 362, 330, 362, 462);
+  cairo_close_path(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 256, 170, 86, 0, 2 * kPi);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 80, 0, 462);
+  addStops(p, {{0, rgb(150, 160, 200)}, {1, rgb(70, 78, 120)}});
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  setRgb(cr, rgb(30, 30, 50));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  // The question mark on the head.
+  setRgb(cr, ui::kGold);
+  ui::centredText(cr, "?", 256, 172, 120);
+  cairo_destroy(cr);
+  std::error_code ec;
+  const std::filesystem::path dir = artDir.parent_path() / "Other";
+  std::filesystem::create_directories(dir, ec);
+  const bool ok =
+      !ec && cairo_surface_write_to_png(surface, (dir / "nolicencedchars.png").c_str()) ==
+                 CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
 }
 
 // The scene kind's own image: a soft framed card.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "build_settings.hpp"
@@ -24,8 +25,9 @@
 namespace tv {
 namespace {
 
-constexpr int kArea = 512;                  // compared square, room pixels
-constexpr double kArtX = 128, kArtY = 128;  // the art's top-left in it
+constexpr int kArea = 512;                              // compared square, room pixels
+constexpr double kArtX = 128, kArtY = 128;              // the art's top-left in it
+constexpr std::string_view kViewer = "objMatchViewer";  // draws the composition
 
 // Colour and opacity; the colour of a pixel that is not opaque is left out,
 // as the renderers keep partly covered pixels differently.
@@ -41,7 +43,7 @@ std::vector<Pixel> programPicture(Runtime& runtime, int left, int right, int lev
   CompositionState s;
   // The levels are reached one by one: levels 2 and 3 keep level 1's main colour.
   if (level >= 2) s.cm_main = rules::kLevel1Main;
-  Object* viewer = runtime.create("objMatchViewer", kArtX, kArtY);
+  Object* viewer = runtime.create(kViewer, kArtX, kArtY);
   scrSortColors(s);
   scrCalcHeadPos(s);
   scrCalcOtherPos(s);
@@ -95,7 +97,7 @@ class CompositionMatch : public ::testing::Test {
  protected:
   void SetUp() override {
     global = Globals{};
-    runtime.registerKind<Object>("objMatchViewer");
+    runtime.registerKind<Object>(kViewer);
     runtime.addScreen(Screen{"test", 768, 1280, kBlack, {}});
     runtime.startScreen("test");
     loadRoster();

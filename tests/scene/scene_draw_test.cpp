@@ -7,13 +7,18 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/kind_names.hpp"
+#include "core/pair_change.hpp"
 #include "platform/files.hpp"
 #include "platform/graphics.hpp"
+#include "scene/history_slots.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/scene_copies.hpp"
 #include "scene/scene_fixture.hpp"
+#include "selection/kind_names.hpp"
 #include "support/graphics_probe.hpp"
 #include "support/temp_folder.hpp"
+#include "support/unregistered_kinds.hpp"
 
 namespace tv::testing {
 namespace {
@@ -24,13 +29,17 @@ const std::string kPicture = "Allfusions/0123456789abcdef0123456789abcdef.png";
 
 class SceneDrawTest : public SceneFixture {
  protected:
-  SceneDrawTest() { std::filesystem::create_directories(folder_.path() / "Allfusions"); }
+  SceneDrawTest() {
+    std::filesystem::create_directories(folder_.path() / "Allfusions");
+    setPictureFolder(folder_.path().string());
+  }
   ~SceneDrawTest() override {
     // Holders are shared art: leave them transparent again.
     writePicture("Allfusions/ffffffffffffffffffffffffffffffff.png", false);
     for (const char* holder : kHolderImages) {
       reloadHolder(holder, "Allfusions/ffffffffffffffffffffffffffffffff.png");
     }
+    setPictureFolder("");
   }
 
   // A 512 x 512 picture: red top half, blue bottom half (or all clear).
@@ -43,7 +52,7 @@ class SceneDrawTest : public SceneFixture {
       gfx().drawRect(0, 256, 511, 511, makeColour(0, 0, 255), 1);
     }
     gfx().popTarget();
-    ASSERT_TRUE(gfx().saveSurfacePng(s, 0, 0, 512, 512, workPath(name)));
+    ASSERT_TRUE(gfx().saveSurfacePng(s, 0, 0, 512, 512, (folder_.path() / name).string()));
   }
 
   // A transparent surface with an opaque green square at (0, 0) to (255, 255).
@@ -129,6 +138,29 @@ TEST_F(SceneDrawTest, HolderReloadTakesOnlyAPictureThatIsThere) {
   EXPECT_TRUE(hold->opaqueAt(0, 10, 10));  // an empty name keeps the picture
   EXPECT_TRUE(isPictureName("Other/nolicencedchars.png"));
   EXPECT_FALSE(isPictureName("Allfusions/0123456789ABCDEF0123456789abcdef.png"));
+}
+
+TEST_F(SceneDrawTest, HistoryPairChangeReloadsTheHoldersAndKeepsThemWithoutAFile) {
+  runtime_.registerKind<PairRunner>(kinds::objGLOBALS);
+  registerPlainKinds(runtime_, {kinds::objMakeIcon1, kinds::objIconL, kinds::objIconR});
+  auto* caller = runtime_.create<PairRunner>(kinds::objGLOBALS, 0, 0);
+  writePicture(pictureName(1, 2, 0));
+  ImageRef hold0 = gfx().art("sprFspriteHold0"), hold2 = gfx().art("sprFspriteHold2");
+  ImageRef current = gfx().art("sprFspriteHold");
+  script47(*caller, 1, 2);
+  EXPECT_TRUE(hold0->opaqueAt(0, 10, 10));
+  EXPECT_TRUE(current->opaqueAt(0, 10, 10));
+  EXPECT_FALSE(hold2->opaqueAt(0, 10, 10));
+  // No picture of (3, 4): slot 0's holders keep (1, 2), which moved to slot 2.
+  script47(*caller, 3, 4);
+  EXPECT_EQ(global.char_[0], pictureName(3, 4, 0));
+  EXPECT_TRUE(hold0->opaqueAt(0, 10, 10));
+  EXPECT_TRUE(current->opaqueAt(0, 10, 10));
+  EXPECT_TRUE(hold2->opaqueAt(0, 10, 10));
+  // A name from outside that is not a picture's is refused.
+  global.char_[0] = "../../outside.png";
+  EXPECT_FALSE(reloadHolder("sprFspriteHold0", global.char_[0]));
+  EXPECT_TRUE(hold0->opaqueAt(0, 10, 10));
 }
 
 TEST_F(SceneDrawTest, SplitPictureStandsInTwoHalvesApart) {

@@ -1,0 +1,29 @@
+#include "app/older_screens.hpp"
+
+#include <algorithm>
+
+#include "core/kind_names.hpp"
+#include "scene/kind_names.hpp"
+#include "tools/kind_names.hpp"
+
+namespace tv {
+
+namespace {
+
+// The main screen without its next-screen object, under another name, with
+// `extra` placed last.
+Screen fromMain(const Screen& main, const char* name, std::vector<Placement> extra) {
+  Screen s = main;
+  s.name = name;
+  std::erase_if(s.placements, [](const Placement& p) { return p.kind == kinds::objNextRoom; });
+  for (Placement& p : extra) s.placements.push_back(std::move(p));
+  return s;
+}
+
+}  // namespace
+
+void addOlderScreens(Runtime& runtime, const Screen& main) {
+  runtime.addScreen(fromMain(main, "slots", {{kinds::objSlotShow, 0, 0, {}}}));
+}
+
+}  // namespace tv
