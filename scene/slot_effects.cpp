@@ -69,7 +69,6 @@ void SlotAura::onCreate() {
 void SlotAura::onEndStep() {
   // The glow follows the copy's depth from the end of its first frame on.
   if (const Object* c = runtime().first(slot_.copy)) depth = c->depth + 2;
-  followDepth_ = true;
 }
 
 void SlotAura::onDraw() {

@@ -32,7 +32,6 @@ class SlotAura : public Object {
  private:
   SlotRef slot_;
   bool glow_;
-  bool followDepth_ = false;
   ImageRef made_;
 };
 
