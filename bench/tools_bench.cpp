@@ -35,6 +35,7 @@ struct ToolBench {
     if (mkdtemp(pattern.data()) != nullptr) folder = pattern;
     setWorkingFolder(folder.string());
     forceSeed(11);
+    gfx();  // the captures draw; without graphics every pass would fail
     global = Globals{};
     runtime = std::make_unique<Runtime>();
     setupProgram(*runtime);
@@ -111,6 +112,7 @@ void exportRun(benchmark::State& state, const char* screen, const char* variant,
     b.runtime->runFrameLogic();
     state.ResumeTiming();
   }
+  if (entries == 0) state.SkipWithError("no entry was exported");
   state.SetItemsProcessed(entries);
 }
 
