@@ -4,6 +4,7 @@
 
 #include "core/kind_names.hpp"
 #include "scene/kind_names.hpp"
+#include "share/kind_names.hpp"
 #include "tools/kind_names.hpp"
 
 namespace tv {
@@ -24,6 +25,14 @@ Screen fromMain(const Screen& main, const char* name, std::vector<Placement> ext
 
 void addOlderScreens(Runtime& runtime, const Screen& main) {
   runtime.addScreen(fromMain(main, "slots", {{kinds::objSlotShow, 0, 0, {}}}));
+  runtime.addScreen(fromMain(main, "older-share",
+                             {{kinds::object156, 114, 384, {}},
+                              {kinds::Obj_SharePictureImage_Parent, 40, 1000, {}},
+                              {kinds::Obj_SharePictureImage_Parent_new, 420, 1000, {}}}));
+  runtime.addScreen(fromMain(main, "pause",
+                             {{kinds::objDrawPause, 114, 384, {}},
+                              {kinds::objMouse_new, 0, 0, {}},
+                              {kinds::object0_new_new, 690, 20, {}}}));
 }
 
 }  // namespace tv

@@ -22,6 +22,15 @@ inline constexpr std::string_view objShareButtonNew = "objShareButtonNew";
 inline constexpr std::string_view objCloseButtonShare = "objCloseButtonShare";
 inline constexpr std::string_view objLoadingImage = "objLoadingImage";
 inline constexpr std::string_view objShareButton = "objShareButton";
+// Older save popups and the pause screen.
+inline constexpr std::string_view object156 = "object156";
+inline constexpr std::string_view Obj_SharePictureImage_Parent = "Obj_SharePictureImage_Parent";
+inline constexpr std::string_view Obj_SharePictureImage_Parent_new =
+    "Obj_SharePictureImage_Parent_new";
+inline constexpr std::string_view object0_new_new = "object0_new_new";
+inline constexpr std::string_view obj_pause = "obj_pause";
+inline constexpr std::string_view objMouse_new = "objMouse_new";
+inline constexpr std::string_view objDrawPause = "objDrawPause";
 // Watermark logo, shown on saved pictures.
 inline constexpr std::string_view objLogoS = "objLogoS";
 

@@ -9,6 +9,7 @@
 #include "share/error_report.hpp"
 #include "share/kind_names.hpp"
 #include "share/menu.hpp"
+#include "share/older_share.hpp"
 #include "share/save_objects.hpp"
 #include "share/save_popup.hpp"
 
@@ -38,6 +39,13 @@ void registerSaveKinds(Runtime& runtime) {
   runtime.registerKind<objLoadingImage>(kinds::objLoadingImage);
   runtime.registerKind<objShareButton>(kinds::objShareButton);
   runtime.registerKind<objLogoS>(kinds::objLogoS);
+  runtime.registerKind<object156>(kinds::object156);
+  runtime.registerKind<Obj_SharePictureImage_Parent>(kinds::Obj_SharePictureImage_Parent);
+  runtime.registerKind<Obj_SharePictureImage_Parent_new>(kinds::Obj_SharePictureImage_Parent_new);
+  runtime.registerKind<object0_new_new>(kinds::object0_new_new);
+  runtime.registerKind<obj_pause>(kinds::obj_pause);
+  runtime.registerKind<objMouse_new>(kinds::objMouse_new);
+  runtime.registerKind<objDrawPause>(kinds::objDrawPause);
 }
 
 }  // namespace
