@@ -32,7 +32,7 @@ void addOlderScreens(Runtime& runtime, const Screen& main) {
   runtime.addScreen(fromMain(main, "pause",
                              {{kinds::objDrawPause, 114, 384, {}},
                               {kinds::objMouse_new, 0, 0, {}},
-                              {kinds::object0_new_new, 690, 20, {}}}));
+                              {kinds::object0_new_new, 700, 60, {}}}));
 }
 
 }  // namespace tv

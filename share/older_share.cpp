@@ -301,6 +301,8 @@ void obj_pause::onGlobalPress() {
 void obj_pause::onDraw() {
   Graphics& g = gfx();
   if (still_) g.drawImage(still_, 0, 0, 0);
+  // A dimmed still, so the white notice reads on a light screen.
+  g.drawRect(0, 0, runtime().roomWidth(), runtime().roomHeight(), kBlack, 0.45);
   g.drawText("font0", runtime().roomWidth() / 2.0, 50, kPausedText, kWhite, 1, HAlign::Centre);
 }
 
