@@ -4,6 +4,8 @@
 
 #include "core/kind_names.hpp"
 #include "scene/kind_names.hpp"
+#include "selection/kind_names.hpp"
+#include "selection/older_list.hpp"
 #include "share/kind_names.hpp"
 #include "tools/kind_names.hpp"
 
@@ -25,6 +27,14 @@ Screen fromMain(const Screen& main, const char* name, std::vector<Placement> ext
 
 void addOlderScreens(Runtime& runtime, const Screen& main) {
   runtime.addScreen(fromMain(main, "slots", {{kinds::objSlotShow, 0, 0, {}}}));
+  // The older sectioned list sliding open at the start, with the older
+  // favourites list over it.
+  runtime.addScreen(fromMain(main, "older-list",
+                             {{kinds::objScrollL_new, 0, 0,
+                               [](Object& o) {
+                                 if (auto* list = dynamic_cast<objScrollLNew*>(&o)) list->open = 1;
+                               }},
+                              {kinds::objFavScroll_new, 0, 0, {}}}));
   runtime.addScreen(fromMain(main, "older-share",
                              {{kinds::object156, 114, 384, {}},
                               {kinds::Obj_SharePictureImage_Parent, 40, 1000, {}},

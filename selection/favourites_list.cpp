@@ -51,9 +51,9 @@ void objFavScroll::onCreate() {
   drag.grab = 0;
   y = 0;
   x = r.roomWidth() / 2.0 - imageWidth(sprite) / 2;
-  const bool readable = favouritesReadable();
+  bool readable = true;
   int rows = 0;
-  for (const FavRecord& record : readable ? listFavourites() : std::vector<FavRecord>{}) {
+  for (const FavRecord& record : records(readable)) {
     auto* row = r.create<objScrollBarFav>(kinds::objScrollBarFav, x, y + kFavRowPitch * (rows + 1));
     if (!row) continue;
     ++rows;
@@ -62,7 +62,7 @@ void objFavScroll::onCreate() {
     row->posnum = rows;
     row->vrnnum1 = record.left;
     row->vrnnum2 = record.right;
-    row->mytext = favCaption(record.left, record.right);
+    row->mytext = caption(record.left, record.right);
   }
   drag.yoffset = 0;
   drag.maxup = -kFavRowPitch * rows;
@@ -76,6 +76,15 @@ void objFavScroll::onCreate() {
     }
     destroy();
   }
+}
+
+std::vector<FavRecord> objFavScroll::records(bool& readable) const {
+  readable = favouritesReadable();
+  return readable ? listFavourites() : std::vector<FavRecord>{};
+}
+
+std::string objFavScroll::caption(int left, int right) const {
+  return favCaption(left, right);
 }
 
 void objFavScroll::onEndStep() {
@@ -246,6 +255,7 @@ void objScrollBarFav::apply() {
   // The dimming layer goes in the next frame.
   r.each(kinds::objOverlay, [](Object& overlay) { overlay.alarm[0] = 1; });
   r.destroyAll(kinds::objBackButtonFav);
+  if (Object* list = r.find(madeBy)) list->destroy();
   removeRowsAndList(r);
 }
 
@@ -329,6 +339,7 @@ void objBackButtonFav::onTap() {
   r.destroyAll(kinds::objScrollBarFav);
   r.destroyAll(kinds::objBarText);
   r.destroyAll(kinds::objFavScroll);
+  r.destroyAll(kinds::objFavScroll_new);
   destroy();
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/runtime.hpp"
 #include "selection/drag_list.hpp"
+#include "selection/favourites_store.hpp"
 
 namespace tv {
 
@@ -33,6 +34,12 @@ class objFavScroll : public Object {
   void dumpFields(FieldWriter& w) const override;
 
   DragList drag;
+
+ protected:
+  // The rows to show, and whether their file could be read.
+  virtual std::vector<FavRecord> records(bool& readable) const;
+  // A row's caption: the left row's first name half, then the right row's second.
+  virtual std::string caption(int left, int right) const;
 
  private:
   // Keeps only the rows near the screen awake, so that a frame costs the

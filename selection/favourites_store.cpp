@@ -300,6 +300,47 @@ void removeStaleFavouriteTemps() {
 
 // [SECTION] Migration of the older file ---------------------------------------
 
+namespace {
+
+// Keys left + "and" + right of section `favs` valued exactly 1, as (right,
+// left), ordered by right row, then left row.
+std::vector<std::pair<int, int>> oldFavouritePairs(IniFile& old) {
+  std::vector<std::pair<int, int>> pairs;
+  for (const std::string& key : old.keys("favs")) {
+    const std::size_t at = key.find("and");
+    if (at == std::string::npos) continue;
+    const auto left = plainDecimal(std::string_view(key).substr(0, at), 3);
+    const auto right = plainDecimal(std::string_view(key).substr(at + 3), 3);
+    if (!left || !right || *left < 1 || *left > kOldLastRow || *right < 1 || *right > kOldLastRow)
+      continue;
+    if (old.readReal("favs", key, 0) != 1) continue;
+    pairs.emplace_back(static_cast<int>(*right), static_cast<int>(*left));
+  }
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
+}
+
+}  // namespace
+
+std::vector<FavRecord> listOldFavourites() {
+  std::vector<FavRecord> records;
+  if (!fileExists(kOldFavouritesFile)) return records;
+  IniFile old;
+  if (!old.open(kOldFavouritesFile)) {
+    old.close();
+    logLine(std::string(kOldFavouritesFile) + " cannot be read; no older favourites");
+    return records;
+  }
+  const std::vector<std::pair<int, int>> pairs = oldFavouritePairs(old);
+  old.close();
+  for (const auto& [right, left] : pairs) {
+    // Rows the roster does not offer cannot be applied.
+    if (!isOfferedRow(left) || !isOfferedRow(right)) continue;
+    records.push_back(FavRecord{0, left, right, true});
+  }
+  return records;
+}
+
 void migrateOldFavourites() {
   if (!fileExists(kOldFavouritesFile)) return;
   IniFile old;
@@ -313,20 +354,8 @@ void migrateOldFavourites() {
     old.close();
     return;
   }
-  // Keys left + "and" + right valued exactly 1, ordered by right row, then left row.
-  std::vector<std::pair<int, int>> pairs;  // (right, left)
-  for (const std::string& key : old.keys("favs")) {
-    const std::size_t at = key.find("and");
-    if (at == std::string::npos) continue;
-    const auto left = plainDecimal(std::string_view(key).substr(0, at), 3);
-    const auto right = plainDecimal(std::string_view(key).substr(at + 3), 3);
-    if (!left || !right || *left < 1 || *left > kOldLastRow || *right < 1 || *right > kOldLastRow)
-      continue;
-    if (old.readReal("favs", key, 0) != 1) continue;
-    pairs.emplace_back(static_cast<int>(*right), static_cast<int>(*left));
-  }
+  const std::vector<std::pair<int, int>> pairs = oldFavouritePairs(old);
   old.close();
-  std::sort(pairs.begin(), pairs.end());
 
   // Copy first; the older file is marked only once the copy is safely written.
   IniFile ini;

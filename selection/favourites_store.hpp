@@ -57,6 +57,10 @@ std::vector<FavRecord> listFavourites();
 // False when the file exists but cannot be read (it then lists nothing).
 bool favouritesReadable();
 
+// The older file's favourites whose rows are both offered (left row j, right
+// row i for each key j + "and" + i of section `favs` valued exactly 1),
+// ordered by right row, then left row; none without a readable older file.
+std::vector<FavRecord> listOldFavourites();
 // Copies the older file's favourites as new "on" records (right row first,
 // then left row; pairs already "on" are skipped), then marks the older file.
 // Nothing happens without the older file or once it is marked.

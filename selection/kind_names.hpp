@@ -39,4 +39,17 @@ inline constexpr std::string_view objVRNSSprite = "objVRNSSprite";
 inline constexpr std::string_view obNoFavs = "obNoFavs";
 inline constexpr std::string_view objBackButtonFav = "objBackButtonFav";
 
+// The older sectioned list, its block rows, section buttons, older row and
+// older favourites list.
+inline constexpr std::string_view objScrollL_new = "objScrollL_new";
+inline constexpr std::string_view object81 = "object81";
+inline constexpr std::string_view objGENButton = "objGENButton";
+inline constexpr std::string_view objScrollBar_new = "objScrollBar_new";
+inline constexpr std::string_view objFavScroll_new = "objFavScroll_new";
+// The block row kinds, one per 50 rows of the older list.
+inline constexpr std::string_view kOlderBlockRows[] = {
+    "objScrollBarN1",  "objScrollBarN2",  "objScrollBarN3",  "objScrollBarN4", "objScrollBarN5",
+    "objScrollBarN6",  "objScrollBarN7",  "objScrollBarN8",  "objScrollBarN9", "objScrollBarN10",
+    "objScrollBarN11", "objScrollBarN12", "objScrollBarN13", "objScrollBarN14"};
+
 }  // namespace tv::kinds

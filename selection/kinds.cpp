@@ -9,6 +9,8 @@
 #include "selection/kind_names.hpp"
 #include "selection/letters.hpp"
 #include "selection/lists.hpp"
+#include "selection/older_favourites.hpp"
+#include "selection/older_list.hpp"
 #include "selection/random_swap.hpp"
 
 namespace tv {
@@ -41,6 +43,9 @@ void registerSelectionKinds(Runtime& runtime) {
   runtime.registerKind<objVRNSSprite>(kinds::objVRNSSprite);
   runtime.registerKind<obNoFavs>(kinds::obNoFavs);
   runtime.registerKind<objBackButtonFav>(kinds::objBackButtonFav);
+  // The older sectioned list and favourites list.
+  registerOlderListKinds(runtime);
+  runtime.registerKind<objFavScroll_new>(kinds::objFavScroll_new);
 }
 
 }  // namespace tv

@@ -40,10 +40,36 @@ void drawRow(cairo_t* cr, bool picked) {
   }
 }
 
+// Frames 2 to 5 are the plain row of the older list's sections 2 to 5, told
+// apart by the colour of a band at the right end.
+void drawSectionRow(cairo_t* cr, Rgb band) {
+  drawRow(cr, false);
+  cornerRect(cr, kRowWidth - 18, 0, 18, kRowHeight, 0, 14, 14, 0);
+  setRgb(cr, band);
+  cairo_fill(cr);
+}
+
+// The older list's section buttons: a key with the section's number.
+constexpr int kSectionButtonWidth = 90, kSectionButtonHeight = 100;
+
 TV_ART_JOB(selectionRows) {
-  ArtImage rows("sprScrollBar", 2, kRowWidth, kRowHeight);
+  ArtImage rows("sprScrollBar", 6, kRowWidth, kRowHeight);
   drawRow(rows.frame(0), true);
   drawRow(rows.frame(1), false);
+  const Rgb bands[] = {
+      {0.35, 0.65, 0.95}, {0.45, 0.80, 0.45}, {0.95, 0.60, 0.30}, {0.75, 0.45, 0.90}};
+  for (int k = 0; k < 4; ++k) drawSectionRow(rows.frame(2 + k), bands[k]);
+
+  ArtImage sections("sprGENButton", 5, kSectionButtonWidth, kSectionButtonHeight);
+  for (int k = 0; k < 5; ++k) {
+    cairo_t* cr = sections.frame(k);
+    roundedRect(cr, 2, 2, kSectionButtonWidth - 4, kSectionButtonHeight - 4, 14);
+    goldRimmed(cr, 0, kSectionButtonHeight, kInkLight, kInk, 4);
+    setRgb(cr, kPaper);
+    centredText(cr, std::to_string(k + 1), kSectionButtonWidth / 2.0, kSectionButtonHeight / 2.0,
+                44);
+  }
+  if (!sections.write(artDir)) return false;
 
   // Drawn at 1.8 times this size over the row's badge well.
   ArtImage badges("sprAllSSprites", 2, 38, 30);
