@@ -31,7 +31,7 @@ ImageRef imageOfRegion(const SurfaceRef& surface, double width, double height,
 
 namespace {
 
-// The object's draw step run into a fresh surface cleared as the spec says.
+// The object's draw step run into a fresh surface cleared as `spec` says.
 SurfaceRef drawnInto(Object& object, const SnapshotSpec& spec) {
   if (!Graphics::available() || spec.surfaceWidth <= 0 || spec.surfaceHeight <= 0) {
     return nullptr;
