@@ -296,6 +296,15 @@ void placeAtRest(Object& c) {
 
 }  // namespace
 
+void startComposition(CompositionState& state) {
+  global.VRNNum1 = 5;
+  global.VRNNum2 = 1;
+  state.cm_main = state.cm_belly = state.cm_shell = kBlack;
+  state.cm_color = state.cm_xcolor = state.cm_eye = kBlack;
+  scrCalcHeadPos(state);
+  scrCalcOtherPos(state);
+}
+
 // [SECTION] Kinds -------------------------------------------------------------
 
 void objFinalSprite::setUp(double scale) {
@@ -307,12 +316,7 @@ void objFinalSprite::setUp(double scale) {
   scrColours();
   scrHairMask();
   scrHeadMask();
-  global.VRNNum1 = 5;
-  global.VRNNum2 = 1;
-  comp.cm_main = comp.cm_belly = comp.cm_shell = kBlack;
-  comp.cm_color = comp.cm_xcolor = comp.cm_eye = kBlack;
-  scrCalcHeadPos(comp);
-  scrCalcOtherPos(comp);
+  startComposition(comp);
 }
 
 void objFinalSprite::onCreate() {

@@ -45,6 +45,9 @@ void composeLayers(std::span<const rules::Step> order, Object& runner, Compositi
 // The layers scrDrawResult draws for `state`, drawn into the current target
 // without a surface of their own or a read-back (to measure against).
 void drawResultLayers(const Object& runner, const CompositionState& state);
+// The start of a composition: rows 6 and 2 as the first pair, every palette
+// role black, the hair and the other parts placed.
+void startComposition(CompositionState& state);
 
 // [SECTION] Object kinds ------------------------------------------------------
 

@@ -59,12 +59,7 @@ void TestViewer::onCreate() {
     scrOtherPositioners();
   }
   loadTables();
-  global.VRNNum1 = 5;
-  global.VRNNum2 = 1;
-  comp.cm_main = comp.cm_belly = comp.cm_shell = kBlack;
-  comp.cm_color = comp.cm_xcolor = comp.cm_eye = kBlack;
-  scrCalcHeadPos(comp);
-  scrCalcOtherPos(comp);
+  startComposition(comp);
   if (!newer_) scrOtherPositioners();
 }
 
