@@ -45,4 +45,10 @@ void MainScreen::frame() {
   gfx().present();
 }
 
+void MainScreen::settle() {
+  // The reveal's longest part, the cyan silhouette, ends within 40 frames.
+  for (int i = 0; i < 40; ++i) frame();
+  waitForDrawing();
+}
+
 }  // namespace tv::bench

@@ -40,6 +40,10 @@ struct MainScreen {
   void change(std::pair<int, int> pair);
   // One whole frame, presented.
   void frame();
+  // Frames until the reveal of the last change has played out, then waits
+  // for the drawing: the next change starts from a settled screen, as a
+  // user's does, not behind the frames of the one before.
+  void settle();
 };
 
 }  // namespace tv::bench

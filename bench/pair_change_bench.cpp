@@ -18,7 +18,8 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Two pairs shown in turn, their art decoded: every change is a real one.
+// Two pairs shown in turn, their art decoded: every change is a real one,
+// made on a settled screen.
 void BM_PairChangeWarm(benchmark::State& state) {
   MainScreen s;
   const auto pairs = s.distinctPairs();
@@ -46,7 +47,7 @@ void BM_PairChangeWarm(benchmark::State& state) {
     benchmark::DoNotOptimize(g.readPixel(ready, static_cast<int>(s.picture->x) + 128,
                                          static_cast<int>(s.picture->y) + 192));
     bareSeconds += secondsSince(bare);
-    s.frame();
+    s.settle();
     state.ResumeTiming();
   }
   const double n = static_cast<double>(state.iterations());
@@ -69,6 +70,7 @@ void BM_PairChangeCold(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    s.settle();
     g.setImageCacheLimit(0);
     g.setImageCacheLimit(limit);
     s.frame();  // the rest of the screen decoded again
