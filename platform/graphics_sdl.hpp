@@ -184,6 +184,7 @@ class SdlSurface final : public Surface {
 struct TextLine {
   SDL_Texture* texture = nullptr;  // white; null for an empty line
   int width = 0, height = 0;
+  std::uint64_t used = 0;  // when last asked for: the oldest goes first
 };
 
 // Outlined text composed once: premultiplied, its top-left `left`, `top`
@@ -191,6 +192,7 @@ struct TextLine {
 struct OutlinedText {
   SDL_Texture* texture = nullptr;
   int left = 0, top = 0, width = 0, height = 0;
+  std::uint64_t used = 0;  // when last asked for: the oldest goes first
 };
 
 class SdlGraphics;
@@ -229,6 +231,9 @@ class SdlGraphics final : public Graphics {
   void drawTextOutlined(std::string_view font, double x, double y, std::string_view text,
                         double scale, std::span<const TextOffset> offsets, Colour outlineColour,
                         Colour colour, HAlign align) override;
+  void prepareTextOutlined(std::string_view font, double x, double y, std::string_view text,
+                           double scale, std::span<const TextOffset> offsets, Colour outlineColour,
+                           Colour colour, HAlign align) override;
   int textWidth(std::string_view font, std::string_view text) override;
   int textHeight(std::string_view font, std::string_view text) override;
   void setBlend(BlendMode mode) override;
@@ -295,6 +300,8 @@ class SdlGraphics final : public Graphics {
   void drawTextPasses(std::string_view font, double x, double y, std::string_view text,
                       double scale, std::span<const TextOffset> offsets, Colour outlineColour,
                       Colour colour, HAlign align);
+  // True when outlined text at this scale is drawn from its picture.
+  bool outlinedFromPicture(double scale) const;
   void clearOutlinedTexts();
   const OutlinedText* outlinedText(std::string_view font, double x, double y, std::string_view text,
                                    double scale, std::span<const TextOffset> offsets,
@@ -323,6 +330,8 @@ class SdlGraphics final : public Graphics {
   bool writeColour_ = true, writeAlpha_ = true;
   std::map<std::string, TTF_Font*> fonts_;
   std::unordered_map<std::string, TextLine> textCache_;
+  std::size_t textCacheBytes_ = 0;
+  std::uint64_t textUses_ = 0;
   std::unordered_map<std::string, OutlinedText> outlinedCache_;
   bool composing_ = false;  // drawing into a texture of our own, not the target
 };
