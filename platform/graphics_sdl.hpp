@@ -29,9 +29,9 @@
 
 namespace tv::sdl {
 
-// Decoded art kept: some forty characters, within the program's memory goal
+// Decoded art kept: some thirty characters, within the program's memory goal
 // (a character's layers take about 2 MiB as textures and opacities).
-constexpr std::size_t kDefaultCacheLimit = 96u << 20;
+constexpr std::size_t kDefaultCacheLimit = 72u << 20;
 
 inline std::string sdlError() {
   return SDL_GetError();
