@@ -143,6 +143,12 @@ class Graphics {
                                     bool removeBackground, double xorigin, double yorigin) = 0;
   // One-frame image of non-premultiplied RGBA pixels; null when empty.
   virtual ImageRef imageFromPixels(const Pixels& pixels, double xorigin, double yorigin) = 0;
+  // One-frame image of width x height, transparent but for `part`, whose
+  // top-left pixel stands at (left, top) and which must lie inside; it holds
+  // and uploads only the part. Null when the size is empty or the part does
+  // not fit.
+  virtual ImageRef imageFromPart(Pixels part, int left, int top, int width, int height,
+                                 double xorigin, double yorigin) = 0;
   virtual SurfaceRef screenSurface() = 0;
 
   // PNG files: written to a temporary file and renamed into place, parent

@@ -244,6 +244,8 @@ class SdlGraphics final : public Graphics {
   ImageRef imageFromSurface(const SurfaceRef& surface, int x, int y, int width, int height,
                             bool removeBackground, double xorigin, double yorigin) override;
   ImageRef imageFromPixels(const Pixels& pixels, double xorigin, double yorigin) override;
+  ImageRef imageFromPart(Pixels part, int left, int top, int width, int height, double xorigin,
+                         double yorigin) override;
   SurfaceRef screenSurface() override { return screen_; }
   bool saveSurfacePng(const SurfaceRef& surface, int x, int y, int width, int height,
                       const std::string& path) override;
