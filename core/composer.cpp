@@ -379,7 +379,8 @@ void objFinalSprite::onEndStep() {
 }
 
 void objFinalSprite::onDraw() {
-  if (sprite) gfx().drawImage(sprite, 0, x, y, 2, 2, 0, kWhite, 1);
+  const PlainDrawing d = drawing();
+  if (d.image) gfx().drawImage(d.image, d.frame, d.x, d.y, d.scale, d.scale, 0, kWhite, 1);
 }
 
 void objFinalSprite::onDestroy() {

@@ -88,6 +88,31 @@ PictureSnapshot snapshotPixels(Object& object, const SnapshotSpec& spec) {
   return shot;
 }
 
+PictureSnapshot snapshotPixels(Object& object, const PlainDrawing& drawing,
+                               const SnapshotSpec& spec) {
+  if (!Graphics::available() || object.removed() || spec.surfaceWidth <= 0 ||
+      spec.surfaceHeight <= 0) {
+    return snapshotPixels(object, spec);
+  }
+  const int w = regionSize(spec.regionWidth, spec.surfaceWidth);
+  const int h = regionSize(spec.regionHeight, spec.surfaceHeight);
+  if (w <= 0 || h <= 0) return snapshotPixels(object, spec);
+  Graphics& g = gfx();
+  Pixels region, key;
+  if (!g.pixelsDrawnOnClear(drawing, spec.clear, 0, 0, w, h, region) ||
+      (spec.removeBackground &&
+       !g.pixelsDrawnOnClear(drawing, spec.clear, 0, spec.surfaceHeight - 1, 1, 1, key))) {
+    return snapshotPixels(object, spec);
+  }
+  PictureSnapshot shot;
+  shot.xorigin = spec.xorigin;
+  shot.yorigin = spec.yorigin;
+  shot.pixels = std::move(region);
+  if (spec.removeBackground)
+    clearColourKey(shot.pixels.rgba, key.rgba[0], key.rgba[1], key.rgba[2]);
+  return shot;
+}
+
 int auraRingCopies(double reach) {
   int copies = 0;
   for (double i = reach; i > 1; i -= 2) copies += static_cast<int>(std::size(kRingOffsets));
