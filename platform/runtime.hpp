@@ -158,6 +158,8 @@ class Object {
   // Collision box in room units (left, top, right, bottom: the far edges, so
   // a 10-unit image at x 0 spans 0 to 10), or false when there is no mask.
   bool bbox(double& left, double& top, double& right, double& bottom) const;
+  // The same box with the object at (px, py).
+  bool bboxAt(double px, double py, double& left, double& top, double& right, double& bottom) const;
   // Is the room point (px, py) inside this object's mask?
   bool containsPoint(double px, double py) const;
   // Current frame of the sprite (image_index wrapped to the frame count).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/composer.hpp"
 #include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/screen_objects.hpp"
@@ -114,8 +115,9 @@ void objBlueChar::onCreate() {
   Object* c = composerOf(r);
   const double px = c ? c->x : x, py = c ? c->y : y;
   if (c) {
-    snapshot =
-        snapshotPixels(*c, {500, 500, kRevealSnapshotClear, global.bw, global.bh, true, px, py});
+    const SnapshotSpec spec{500, 500, kRevealSnapshotClear, global.bw, global.bh, true, px, py};
+    const auto* picture = dynamic_cast<const objFinalSprite*>(c);
+    snapshot = picture ? snapshotPixels(*c, picture->drawing(), spec) : snapshotPixels(*c, spec);
   }
   image_alpha = 2;
   fade = kHolding;
