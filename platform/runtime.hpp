@@ -330,6 +330,9 @@ class Runtime {
   std::vector<Object*> snapshot() const;
   void cleanup();
   void placeScreen(std::size_t index);
+  // Decodes together, on several threads, the art that the objects in the
+  // room show, which the screen's first frame would decode one by one.
+  void prepareShownArt();
   void clearObjects(bool keepPersistent);
   void doRestart();
   template <class F>
