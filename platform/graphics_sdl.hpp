@@ -246,6 +246,10 @@ class SdlGraphics final : public Graphics {
   ImageRef imageFromSurface(const SurfaceRef& surface, int x, int y, int width, int height,
                             bool removeBackground, double xorigin, double yorigin) override;
   ImageRef imageFromPixels(const Pixels& pixels, double xorigin, double yorigin) override;
+  ImageRef imageFromPart(Pixels part, int left, int top, int width, int height, double xorigin,
+                         double yorigin) override;
+  bool pixelsDrawnOnClear(const PlainDrawing& drawing, Colour clear, int left, int top, int width,
+                          int height, Pixels& out) override;
   SurfaceRef screenSurface() override { return screen_; }
   bool saveSurfacePng(const SurfaceRef& surface, int x, int y, int width, int height,
                       const std::string& path) override;
@@ -313,6 +317,13 @@ class SdlGraphics final : public Graphics {
                       double scale, std::span<const TextOffset> offsets, Colour outlineColour,
                       Colour colour, HAlign align);
   void clearOutlinedTexts();
+  // What normal blending gives over a transparent pixel of one colour, for
+  // every source channel value and opacity, as this renderer rounds it.
+  struct BlendTable {
+    std::vector<std::uint8_t> channel[3];  // [opacity * 256 + value], per channel of the colour
+    std::vector<std::uint8_t> opacity;     // [opacity * 256 + value]
+  };
+  const BlendTable* blendTableOver(Colour clear);
   const OutlinedText* outlinedText(std::string_view font, double x, double y, std::string_view text,
                                    double scale, std::span<const TextOffset> offsets,
                                    Colour outlineColour, Colour colour, HAlign align);
@@ -341,6 +352,7 @@ class SdlGraphics final : public Graphics {
   std::map<std::string, TTF_Font*> fonts_;
   std::unordered_map<std::string, TextLine> textCache_;
   std::unordered_map<std::string, OutlinedText> outlinedCache_;
+  std::map<Colour, BlendTable> blendTables_;
   bool composing_ = false;  // drawing into a texture of our own, not the target
 };
 
