@@ -295,6 +295,18 @@ void Runtime::placeScreen(std::size_t index) {
     if (o != nullptr && p.setup && !o->removed_) p.setup(*o);
   }
   busy_--;
+  prepareShownArt();
+}
+
+void Runtime::prepareShownArt() {
+  std::vector<ArtFrame> frames;
+  for (const auto& o : objects_) {
+    if (o->removed_ || o->dying_ || o->asleep_ || !o->visible || !o->sprite) continue;
+    double l = 0, t = 0, r = 0, b = 0;
+    if (!o->bbox(l, t, r, b) || r < 0 || b < 0 || l >= roomWidth() || t >= roomHeight()) continue;
+    frames.push_back({o->sprite, o->frameIndex()});
+  }
+  if (!frames.empty()) gfx().prepareFrames(frames);
 }
 
 void Runtime::startScreen(std::string_view name) {

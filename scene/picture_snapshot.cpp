@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/composer.hpp"
 #include "core/globals.hpp"
 #include "platform/pixels.hpp"
 
@@ -111,6 +112,12 @@ PictureSnapshot snapshotPixels(Object& object, const PlainDrawing& drawing,
   if (spec.removeBackground)
     clearColourKey(shot.pixels.rgba, key.rgba[0], key.rgba[1], key.rgba[2]);
   return shot;
+}
+
+PictureSnapshot pictureSnapshot(Object& composer, const SnapshotSpec& spec) {
+  const auto* picture = dynamic_cast<const objFinalSprite*>(&composer);
+  return picture ? snapshotPixels(composer, picture->drawing(), spec)
+                 : snapshotPixels(composer, spec);
 }
 
 int auraRingCopies(double reach) {

@@ -36,6 +36,8 @@ PictureSnapshot snapshotPixels(Object& object, const SnapshotSpec& spec);
 // the CPU where the graphics can, else drawn.
 PictureSnapshot snapshotPixels(Object& object, const PlainDrawing& drawing,
                                const SnapshotSpec& spec);
+// The snapshot of the composer's picture as it stands now.
+PictureSnapshot pictureSnapshot(Object& composer, const SnapshotSpec& spec);
 
 // An image of the region (0, 0, width, height) of `surface`, cut at its edge;
 // null when that is empty.

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/composer.hpp"
 #include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/screen_objects.hpp"
@@ -115,9 +114,8 @@ void objBlueChar::onCreate() {
   Object* c = composerOf(r);
   const double px = c ? c->x : x, py = c ? c->y : y;
   if (c) {
-    const SnapshotSpec spec{500, 500, kRevealSnapshotClear, global.bw, global.bh, true, px, py};
-    const auto* picture = dynamic_cast<const objFinalSprite*>(c);
-    snapshot = picture ? snapshotPixels(*c, picture->drawing(), spec) : snapshotPixels(*c, spec);
+    snapshot =
+        pictureSnapshot(*c, {500, 500, kRevealSnapshotClear, global.bw, global.bh, true, px, py});
   }
   image_alpha = 2;
   fade = kHolding;

@@ -264,8 +264,8 @@ TEST(SharedPictures, EffectsOutliveTheRebuildsThatFreeTheirPicture) {
   for (int i = 0; i < 30; ++i) runtime.runFrame();
 }
 
-// The reveal's snapshot of the picture, worked out on the CPU, against the
-// picture drawn and read back, over pairs of every roster part.
+// The effects' snapshots of the picture, worked out on the CPU, against the
+// picture drawn and read back, over pairs from the whole roster.
 TEST(PictureSnapshots, WorkedOutAsDrawnForManyPairs) {
   gfx();
   test::TempFolder folder;
@@ -283,14 +283,29 @@ TEST(PictureSnapshots, WorkedOutAsDrawnForManyPairs) {
                   rosterRowOf(global.mastarcharlist[static_cast<std::size_t>(i + 1)].second));
     runtime.runFrame();
     if (global.badsprite != 0) continue;
-    const SnapshotSpec spec{
-        500, 500, makeColour(254, 255, 255), global.bw, global.bh, true, composer->x, composer->y};
-    const PictureSnapshot drawn = snapshotPixels(*composer, spec);
-    const PictureSnapshot worked = snapshotPixels(*composer, composer->drawing(), spec);
-    ASSERT_GT(drawn.pixels.width, 0);
-    EXPECT_EQ(worked.pixels.width, drawn.pixels.width);
-    EXPECT_EQ(worked.pixels.height, drawn.pixels.height);
-    EXPECT_TRUE(worked.pixels.rgba == drawn.pixels.rgba) << "pair at " << i;
+    // The reveal's snapshot, and the auras' of the picture lowered by 200.
+    const struct {
+      double lowered;
+      SnapshotSpec spec;
+    } shots[] = {
+        {0,
+         {500, 500, makeColour(254, 255, 255), global.bw, global.bh, true, composer->x,
+          composer->y}},
+        {200,
+         {static_cast<int>(global.bw + 100), static_cast<int>(global.bh + 100), kWhite,
+          global.bw + 50, global.bh + 50, true, 0, 0}},
+    };
+    for (const auto& shot : shots) {
+      composer->y += shot.lowered;
+      const PictureSnapshot drawn = snapshotPixels(*composer, shot.spec);
+      const PictureSnapshot worked = pictureSnapshot(*composer, shot.spec);
+      composer->y -= shot.lowered;
+      ASSERT_GT(drawn.pixels.width, 0);
+      EXPECT_EQ(worked.pixels.width, drawn.pixels.width);
+      EXPECT_EQ(worked.pixels.height, drawn.pixels.height);
+      EXPECT_TRUE(worked.pixels.rgba == drawn.pixels.rgba)
+          << "pair at " << i << ", lowered " << shot.lowered;
+    }
     ++compared;
   }
   EXPECT_GE(compared, 10);
