@@ -148,6 +148,7 @@ void Runtime::tidyAwake() {
 
 std::vector<Object*> Runtime::awakeBetween(std::uint64_t from, std::uint64_t before) {
   tidyAwake();
+  if (from == 0 && before >= births_) return awake_;  // the common case: every awake object
   const auto birthBelow = [](const Object* o, std::uint64_t birth) { return o->birth_ < birth; };
   const auto first = std::lower_bound(awake_.begin(), awake_.end(), from, birthBelow);
   const auto last = std::lower_bound(first, awake_.end(), before, birthBelow);
@@ -294,6 +295,18 @@ void Runtime::placeScreen(std::size_t index) {
     if (o != nullptr && p.setup && !o->removed_) p.setup(*o);
   }
   busy_--;
+  prepareShownArt();
+}
+
+void Runtime::prepareShownArt() {
+  std::vector<ArtFrame> frames;
+  for (const auto& o : objects_) {
+    if (o->removed_ || o->dying_ || o->asleep_ || !o->visible || !o->sprite) continue;
+    double l = 0, t = 0, r = 0, b = 0;
+    if (!o->bbox(l, t, r, b) || r < 0 || b < 0 || l >= roomWidth() || t >= roomHeight()) continue;
+    frames.push_back({o->sprite, o->frameIndex()});
+  }
+  if (!frames.empty()) gfx().prepareFrames(frames);
 }
 
 void Runtime::startScreen(std::string_view name) {

@@ -373,6 +373,9 @@ class Runtime {
   std::vector<Object*> awakeBetween(std::uint64_t from, std::uint64_t before);
   void cleanup();
   void placeScreen(std::size_t index);
+  // Decodes together, on several threads, the art that the objects in the
+  // room show, which the screen's first frame would decode one by one.
+  void prepareShownArt();
   void clearObjects(bool keepPersistent);
   void doRestart();
   // Runs f for every object awake when its turn comes among those that
