@@ -72,8 +72,9 @@ void BM_PairChangeCold(benchmark::State& state) {
     g.setImageCacheLimit(0);
     g.setImageCacheLimit(limit);
     // The rest of the screen and the reveal are decoded again by a change to
-    // another pair: only the art of the pair changed to is not decoded.
+    // another pair, drawn: only the art of the pair changed to is not decoded.
     s.change(pairs[(i + 1) % pairs.size()]);
+    s.frame();
     s.settle();
     const auto pair = pairs[i++ % pairs.size()];
     state.ResumeTiming();

@@ -1,5 +1,6 @@
 #include "core/composer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -208,9 +209,32 @@ struct Bar {
   bool recordsX;
 };
 
-bool hitsProxy(const Object& bar, double px, double py, const std::vector<Object*>& proxies) {
-  for (const Object* p : proxies) {
-    if (!p->removed() && bar.overlapsAt(px, py, *p)) return true;
+// A proxy with its collision box, which stays put while the bars move.
+struct Proxy {
+  const Object* object;
+  double left, top, right, bottom;
+};
+
+std::vector<Proxy> proxiesOf(const std::vector<Object*>& objects) {
+  std::vector<Proxy> proxies;
+  for (const Object* p : objects) {
+    Proxy q{p, 0, 0, 0, 0};
+    if (!p->removed() && p->bbox(q.left, q.top, q.right, q.bottom)) proxies.push_back(q);
+  }
+  return proxies;
+}
+
+// The mask test runs only where the boxes meet: where they do not, it finds
+// no overlap from the same boxes.
+bool hitsProxy(const Object& bar, double px, double py, const std::vector<Proxy>& proxies) {
+  double l = 0, t = 0, r = 0, b = 0;
+  if (!bar.bboxAt(px, py, l, t, r, b)) return false;
+  for (const Proxy& p : proxies) {
+    if (std::max(l, p.left) >= std::min(r, p.right) ||
+        std::max(t, p.top) >= std::min(b, p.bottom)) {
+      continue;
+    }
+    if (bar.overlapsAt(px, py, *p.object)) return true;
   }
   return false;
 }
@@ -229,7 +253,7 @@ void measureBox() {
       {kBarHorizontal, w / 2, h, 0, -1, &global.bh, false},
       {kBarHorizontal, w / 2, 0, 0, 1, &global.by, false},
   };
-  const std::vector<Object*> proxies = r.all(kinds::objDummy);
+  const std::vector<Proxy> proxies = proxiesOf(r.all(kinds::objDummy));
   for (const Bar& b : bars) {
     Object* bar = r.create(kinds::objBars, b.x, b.y);
     if (!bar) continue;
@@ -355,7 +379,8 @@ void objFinalSprite::onEndStep() {
 }
 
 void objFinalSprite::onDraw() {
-  if (sprite) gfx().drawImage(sprite, 0, x, y, 2, 2, 0, kWhite, 1);
+  const PlainDrawing d = drawing();
+  if (d.image) gfx().drawImage(d.image, d.frame, d.x, d.y, d.scale, d.scale, 0, kWhite, 1);
 }
 
 void objFinalSprite::onDestroy() {

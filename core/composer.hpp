@@ -14,6 +14,7 @@
 #include "core/composition_state.hpp"
 #include "core/rules/drawing_order.hpp"
 #include "platform/image.hpp"
+#include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
 
 namespace tv {
@@ -65,6 +66,8 @@ class objFinalSprite : public Object {
   void onDraw() override;
   void onDestroy() override;
   void dumpFields(FieldWriter& out) const override;
+  // What the draw step draws: the picture at twice its size.
+  PlainDrawing drawing() const { return {sprite, 0, x, y, 2}; }
 
   CompositionState comp;
 

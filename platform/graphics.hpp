@@ -59,6 +59,15 @@ struct ArtFrame {
   int frame = 0;
 };
 
+// One frame of an image drawn at (x, y), scaled by a whole factor, untinted
+// at full opacity.
+struct PlainDrawing {
+  ImageRef image;
+  int frame = 0;
+  double x = 0, y = 0;
+  int scale = 1;
+};
+
 class Graphics {
  public:
   virtual ~Graphics() = default;
@@ -151,7 +160,22 @@ class Graphics {
                                     bool removeBackground, double xorigin, double yorigin) = 0;
   // One-frame image of non-premultiplied RGBA pixels; null when empty.
   virtual ImageRef imageFromPixels(const Pixels& pixels, double xorigin, double yorigin) = 0;
+  // One-frame image of width x height, transparent but for `part`, whose
+  // top-left pixel stands at (left, top) and which must lie inside; it holds
+  // and uploads only the part. Null when the size is empty or the part does
+  // not fit.
+  virtual ImageRef imageFromPart(Pixels part, int left, int top, int width, int height,
+                                 double xorigin, double yorigin) = 0;
   virtual SurfaceRef screenSurface() = 0;
+
+  // The rectangle (left, top, width, height) of a surface cleared to `clear`
+  // at opacity 0 on which `drawing` was then drawn unfiltered with normal
+  // blending: the bytes drawing and reading back would give, worked out on
+  // the CPU without a round trip to the GPU. False where that cannot be
+  // worked out here (a corner off the pixel grid, a frame that holds no
+  // pixels): then draw.
+  virtual bool pixelsDrawnOnClear(const PlainDrawing& drawing, Colour clear, int left, int top,
+                                  int width, int height, Pixels& out) = 0;
 
   // PNG files: written to a temporary file and renamed into place, parent
   // folders made; false on failure.

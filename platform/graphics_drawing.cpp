@@ -22,16 +22,19 @@ void SdlGraphics::drawImagePart(const ImageRef& image, int frame, double left, d
                                 double yscale, Colour tint, double alpha) {
   auto* img = dynamic_cast<SdlImage*>(image.get());
   if (img == nullptr || img->frameCount() == 0) return;
-  Frame* f = img->textured(wrapFrame(*img, frame), false);
-  if (f == nullptr) return;
+  const int index = wrapFrame(*img, frame);
+  const Frame& box = img->storedBox(index);
   // The part cut at the frame's edge, then to the stored box.
-  const double l = std::max({left, 0.0, static_cast<double>(f->left)});
-  const double t = std::max({top, 0.0, static_cast<double>(f->top)});
+  const double l = std::max({left, 0.0, static_cast<double>(box.left)});
+  const double t = std::max({top, 0.0, static_cast<double>(box.top)});
   const double r = std::min(
-      {left + width, static_cast<double>(img->width()), static_cast<double>(f->left + f->width)});
-  const double b = std::min(
-      {top + height, static_cast<double>(img->height()), static_cast<double>(f->top + f->height)});
+      {left + width, static_cast<double>(img->width()), static_cast<double>(box.left + box.width)});
+  const double b = std::min({top + height, static_cast<double>(img->height()),
+                             static_cast<double>(box.top + box.height)});
   if (r <= l || b <= t) return;
+  if (!reachesTarget(placed(l - left, t - top, r - l, b - t, x, y, xscale, yscale, 0))) return;
+  Frame* f = img->textured(index, false);
+  if (f == nullptr) return;
   const SDL_Rect src{static_cast<int>(std::floor(l)) - f->left,
                      static_cast<int>(std::floor(t)) - f->top, static_cast<int>(std::ceil(r - l)),
                      static_cast<int>(std::ceil(b - t))};
@@ -54,6 +57,7 @@ void SdlGraphics::drawRect(double x1, double y1, double x2, double y2, Colour co
   const float l = static_cast<float>(std::min(x1, x2)), t = static_cast<float>(std::min(y1, y2));
   const float w = static_cast<float>(std::fabs(x2 - x1) + 1);
   const float h = static_cast<float>(std::fabs(y2 - y1) + 1);
+  if (!reachesTarget({{l, t, w, h}, l, t, l, t, l + w, t + h})) return;
   drawWithin(l, t, l + w, t + h);
   SDL_SetRenderDrawBlendMode(r, backend_->blend);
   SDL_SetRenderDrawColor(r, static_cast<Uint8>(colourRed(colour)),
@@ -72,6 +76,36 @@ void SdlGraphics::drawRect(double x1, double y1, double x2, double y2, Colour co
 bool SdlGraphics::drawsNothing(double alpha) const {
   // At no opacity every mode but DrawOver leaves each pixel as it is.
   return alphaByte(alpha) == 0 && mode_ != BlendMode::DrawOver;
+}
+
+SdlGraphics::Placed SdlGraphics::placed(double ux, double uy, double uw, double uh, double x,
+                                        double y, double xscale, double yscale, double angle) {
+  const double x0 = x + std::min(ux * xscale, (ux + uw) * xscale);
+  const double y0 = y + std::min(uy * yscale, (uy + uh) * yscale);
+  Placed p;
+  p.left = x0, p.top = y0;
+  p.dst = SDL_FRect{static_cast<float>(x0), static_cast<float>(y0),
+                    static_cast<float>(uw * std::fabs(xscale)),
+                    static_cast<float>(uh * std::fabs(yscale))};
+  if (angle == 0) {
+    p.x0 = p.dst.x, p.y0 = p.dst.y, p.x1 = p.dst.x + p.dst.w, p.y1 = p.dst.y + p.dst.h;
+  } else {
+    // Turned about the anchor: within the circle through the farthest corner.
+    const double dx = std::max(std::fabs(x0 - x), std::fabs(x0 + p.dst.w - x));
+    const double dy = std::max(std::fabs(y0 - y), std::fabs(y0 + p.dst.h - y));
+    const double reach = std::hypot(dx, dy);
+    p.x0 = x - reach, p.y0 = y - reach, p.x1 = x + reach, p.y1 = y + reach;
+  }
+  return p;
+}
+
+bool SdlGraphics::reachesTarget(const Placed& p) const {
+  // A pixel is drawn when its centre lies inside the quad, so a quad that ends
+  // at or before a target edge (or starts at or after it) draws nothing; such
+  // draws still cost the driver a change of state. NaN reaches anywhere.
+  const SdlSurface* s = currentTarget();
+  if (composing_ || s == nullptr) return true;
+  return !(p.x1 <= 0 || p.y1 <= 0 || p.x0 >= s->width() || p.y0 >= s->height());
 }
 
 void SdlGraphics::drawWithin(double x0, double y0, double x1, double y1) {
@@ -136,7 +170,15 @@ void SdlGraphics::drawFrame(const ImageRef& image, int frame, bool flat, double 
                             double alpha) {
   auto* img = dynamic_cast<SdlImage*>(image.get());
   if (img == nullptr || img->frameCount() == 0) return;
-  Frame* f = img->textured(wrapFrame(*img, frame), flat);
+  const int index = wrapFrame(*img, frame);
+  // Known before the frame is decoded: art never seen is not decoded for it.
+  const Frame& box = img->storedBox(index);
+  if (box.width > 0 && box.height > 0 &&
+      !reachesTarget(placed(box.left - img->xorigin, box.top - img->yorigin, box.width, box.height,
+                            x, y, xscale, yscale, angle))) {
+    return;
+  }
+  Frame* f = img->textured(index, flat);
   if (f == nullptr) return;
   const SDL_Rect src{0, 0, f->width, f->height};
   copy(flat ? f->mask : f->texture, src, f->left - img->xorigin, f->top - img->yorigin, f->width,
@@ -147,11 +189,9 @@ void SdlGraphics::copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double 
                        double uh, double x, double y, double xscale, double yscale, double angle,
                        Colour tint, double alpha) {
   if (tex == nullptr || xscale == 0 || yscale == 0 || drawsNothing(alpha)) return;
-  const double x0 = x + std::min(ux * xscale, (ux + uw) * xscale);
-  const double y0 = y + std::min(uy * yscale, (uy + uh) * yscale);
-  const SDL_FRect dst{static_cast<float>(x0), static_cast<float>(y0),
-                      static_cast<float>(uw * std::fabs(xscale)),
-                      static_cast<float>(uh * std::fabs(yscale))};
+  const Placed p = placed(ux, uy, uw, uh, x, y, xscale, yscale, angle);
+  if (!reachesTarget(p)) return;
+  const SDL_FRect& dst = p.dst;
   SDL_SetTextureBlendMode(tex, backend_->blend);
   SDL_SetTextureScaleMode(tex, backend_->linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_SetTextureColorMod(tex, static_cast<Uint8>(colourRed(tint)),
@@ -159,20 +199,12 @@ void SdlGraphics::copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double 
                          static_cast<Uint8>(colourBlue(tint)));
   SDL_SetTextureAlphaMod(tex, alphaByte(alpha));
   const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (angle == 0) {
-    drawWithin(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
-  } else {
-    // Turned about the anchor: within the circle through the farthest corner.
-    const double dx = std::max(std::fabs(x0 - x), std::fabs(x0 + dst.w - x));
-    const double dy = std::max(std::fabs(y0 - y), std::fabs(y0 + dst.h - y));
-    const double reach = std::hypot(dx, dy);
-    drawWithin(x - reach, y - reach, x + reach, y + reach);
-  }
+  drawWithin(p.x0, p.y0, p.x1, p.y1);
   if (angle == 0 && flip == 0) {
     SDL_RenderCopyF(backend_->renderer, tex, &src, &dst);
     return;
   }
-  const SDL_FPoint centre{static_cast<float>(x - x0), static_cast<float>(y - y0)};
+  const SDL_FPoint centre{static_cast<float>(x - p.left), static_cast<float>(y - p.top)};
   SDL_RenderCopyExF(backend_->renderer, tex, &src, &dst, -angle, &centre,
                     static_cast<SDL_RendererFlip>(flip));
 }

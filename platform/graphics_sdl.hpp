@@ -125,6 +125,8 @@ class SdlImage final : public Image {
   bool takeDecoded(int frame, Pixels&& px);
   // The frame's texture (or white mask), made if needed; null when empty.
   Frame* textured(int frame, bool mask);
+  // The frame's stored box (left, top, width, height), known without decoding.
+  const Frame& storedBox(int frame) const { return frames_[static_cast<std::size_t>(frame)]; }
   // Frees a frame's decoded data (art frames only unless `all`).
   void dropFrame(int frame, bool all);
   void releaseTextures();
@@ -249,6 +251,10 @@ class SdlGraphics final : public Graphics {
   ImageRef imageFromSurface(const SurfaceRef& surface, int x, int y, int width, int height,
                             bool removeBackground, double xorigin, double yorigin) override;
   ImageRef imageFromPixels(const Pixels& pixels, double xorigin, double yorigin) override;
+  ImageRef imageFromPart(Pixels part, int left, int top, int width, int height, double xorigin,
+                         double yorigin) override;
+  bool pixelsDrawnOnClear(const PlainDrawing& drawing, Colour clear, int left, int top, int width,
+                          int height, Pixels& out) override;
   SurfaceRef screenSurface() override { return screen_; }
   bool saveSurfacePng(const SurfaceRef& surface, int x, int y, int width, int height,
                       const std::string& path) override;
@@ -282,18 +288,33 @@ class SdlGraphics final : public Graphics {
   void updateBlend();
   void drawFrame(const ImageRef& image, int frame, bool flat, double x, double y, double xscale,
                  double yscale, double angle, Colour colour, double alpha);
+  // True when a draw at this opacity changes no pixel in the current mode.
+  bool drawsNothing(double alpha) const;
+  // Where a copy lands: its quad and the box it can reach (turned, a square).
+  struct Placed {
+    SDL_FRect dst;
+    double left, top;       // the quad's top-left before rounding
+    double x0, y0, x1, y1;  // the box the draw can reach
+  };
+  static Placed placed(double ux, double uy, double uw, double uh, double x, double y,
+                       double xscale, double yscale, double angle);
+  // False when a draw that reaches no further than `p` leaves the current
+  // target as it is.
+  bool reachesTarget(const Placed& p) const;
+  // Readies the current target for a draw that reaches no pixel outside the box.
+  void drawWithin(double x0, double y0, double x1, double y1);
   // Draws `src` of a texture whose top-left stands at (ux, uy) from the anchor,
   // in unscaled units; the anchor lands on (x, y); scale, then rotate
   // (degrees, counter-clockwise on the screen) about the anchor.
-  // True when a draw at this opacity changes no pixel in the current mode.
-  bool drawsNothing(double alpha) const;
-  // Readies the current target for a draw that reaches no pixel outside the box.
-  void drawWithin(double x0, double y0, double x1, double y1);
   void copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw, double uh,
             double x, double y, double xscale, double yscale, double angle, Colour tint,
             double alpha);
   TTF_Font* fontOf(std::string_view name);
+  static std::string lineKey(std::string_view fontName, std::string_view line);
+  const TextLine* cachedLine(const std::string& key);
+  // The rendered line, rendered and kept if needed.
   const TextLine& textLine(std::string_view fontName, TTF_Font* font, const std::string& line);
+  const TextLine& makeLine(std::string key, TTF_Font* font, const std::string& line);
   void clearTextCache();
   // Draws the passes of outlined text with its position at (x, y) of the
   // current render target, as drawTextOutlined without its picture would.
@@ -303,6 +324,13 @@ class SdlGraphics final : public Graphics {
   // True when outlined text at this scale is drawn from its picture.
   bool outlinedFromPicture(double scale) const;
   void clearOutlinedTexts();
+  // What normal blending gives over a transparent pixel of one colour, for
+  // every source channel value and opacity, as this renderer rounds it.
+  struct BlendTable {
+    std::vector<std::uint8_t> channel[3];  // [opacity * 256 + value], per channel of the colour
+    std::vector<std::uint8_t> opacity;     // [opacity * 256 + value]
+  };
+  const BlendTable* blendTableOver(Colour clear);
   const OutlinedText* outlinedText(std::string_view font, double x, double y, std::string_view text,
                                    double scale, std::span<const TextOffset> offsets,
                                    Colour outlineColour, Colour colour, HAlign align);
@@ -333,6 +361,7 @@ class SdlGraphics final : public Graphics {
   std::size_t textCacheBytes_ = 0;
   std::uint64_t textUses_ = 0;
   std::unordered_map<std::string, OutlinedText> outlinedCache_;
+  std::map<Colour, BlendTable> blendTables_;
   bool composing_ = false;  // drawing into a texture of our own, not the target
 };
 

@@ -225,6 +225,18 @@ ImageRef SdlGraphics::imageFromPixels(const Pixels& pixels, double xorigin, doub
   return image;
 }
 
+ImageRef SdlGraphics::imageFromPart(Pixels part, int left, int top, int width, int height,
+                                    double xorigin, double yorigin) {
+  const bool fits = left >= 0 && top >= 0 && part.width >= 0 && part.height >= 0 &&
+                    left + part.width <= width && top + part.height <= height &&
+                    part.rgba.size() == static_cast<std::size_t>(part.width) * part.height * 4;
+  if (width <= 0 || height <= 0 || !fits) return nullptr;
+  auto image = std::make_shared<SdlImage>(backend_, "pixels");
+  image->setOwnedPart(std::move(part), left, top, width, height);
+  image->setOrigin(xorigin, yorigin);
+  return image;
+}
+
 bool SdlGraphics::saveSurfacePng(const SurfaceRef& surface, int x, int y, int width, int height,
                                  const std::string& path) {
   SdlSurface* s = surfaceOf(surface);

@@ -55,18 +55,30 @@ void SdlGraphics::drawText(std::string_view font, double x, double y, std::strin
 void SdlGraphics::drawTextScaled(std::string_view font, double x, double y, std::string_view text,
                                  double scale, Colour colour, double alpha, HAlign align) {
   TTF_Font* f = fontOf(font);
-  if (f == nullptr || scale <= 0) return;
+  if (f == nullptr || scale <= 0 || drawsNothing(alpha)) return;
   const double skip = TTF_FontLineSkip(f) * scale;
+  auto leftOf = [&](double width) {
+    if (align == HAlign::Centre) return x - std::floor(width / 2.0);
+    if (align == HAlign::Right) return x - width;
+    return x;
+  };
   double lineY = y;
   for (const std::string& line : splitLines(text)) {
-    const TextLine& tl = textLine(font, f, line);
-    if (tl.texture != nullptr) {
-      const double w = tl.width * scale;
-      double lx = x;
-      if (align == HAlign::Centre) lx = x - std::floor(w / 2.0);
-      if (align == HAlign::Right) lx = x - w;
-      const SDL_Rect src{0, 0, tl.width, tl.height};
-      copy(tl.texture, src, 0, 0, tl.width, tl.height, lx, lineY, scale, scale, 0, colour, alpha);
+    std::string key = lineKey(font, line);
+    const TextLine* tl = cachedLine(key);
+    // A line not rendered yet is measured first (the size its picture will
+    // have): one that would land outside the target is not rendered for it.
+    int w = 0, h = 0;
+    if (tl == nullptr && !line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0 &&
+        !reachesTarget(placed(0, 0, w, h, leftOf(w * scale), lineY, scale, scale, 0))) {
+      lineY += skip;
+      continue;
+    }
+    if (tl == nullptr) tl = &makeLine(std::move(key), f, line);
+    if (tl->texture != nullptr) {
+      const SDL_Rect src{0, 0, tl->width, tl->height};
+      copy(tl->texture, src, 0, 0, tl->width, tl->height, leftOf(tl->width * scale), lineY, scale,
+           scale, 0, colour, alpha);
     }
     lineY += skip;
   }
@@ -239,15 +251,28 @@ TTF_Font* SdlGraphics::fontOf(std::string_view name) {
   return font;
 }
 
-const TextLine& SdlGraphics::textLine(std::string_view fontName, TTF_Font* font,
-                                      const std::string& line) {
+std::string SdlGraphics::lineKey(std::string_view fontName, std::string_view line) {
   std::string key(fontName);
   key += '\n';
   key += line;
-  if (auto it = textCache_.find(key); it != textCache_.end()) {
-    it->second.used = ++textUses_;
-    return it->second;
-  }
+  return key;
+}
+
+const TextLine* SdlGraphics::cachedLine(const std::string& key) {
+  const auto it = textCache_.find(key);
+  if (it == textCache_.end()) return nullptr;
+  it->second.used = ++textUses_;
+  return &it->second;
+}
+
+const TextLine& SdlGraphics::textLine(std::string_view fontName, TTF_Font* font,
+                                      const std::string& line) {
+  std::string key = lineKey(fontName, line);
+  if (const TextLine* tl = cachedLine(key)) return *tl;
+  return makeLine(std::move(key), font, line);
+}
+
+const TextLine& SdlGraphics::makeLine(std::string key, TTF_Font* font, const std::string& line) {
   TextLine tl;
   tl.height = TTF_FontHeight(font);
   tl.used = ++textUses_;

@@ -211,8 +211,13 @@ void roomBox(const MaskPlace& m, double& left, double& top, double& right, doubl
 }  // namespace
 
 bool Object::bbox(double& left, double& top, double& right, double& bottom) const {
+  return bboxAt(x, y, left, top, right, bottom);
+}
+
+bool Object::bboxAt(double px, double py, double& left, double& top, double& right,
+                    double& bottom) const {
   MaskPlace m;
-  if (!maskPlace(*this, x, y, m)) return false;
+  if (!maskPlace(*this, px, py, m)) return false;
   roomBox(m, left, top, right, bottom);
   return true;
 }

@@ -83,6 +83,8 @@ Object* Runtime::create(std::string_view kind, double px, double py) {
   objects_.push_back(std::move(made));
   byId_[o->id_] = o;
   byKind_[o->kind_].push_back(o);
+  o->inAwakeList_ = true;
+  awake_.push_back(o);  // the newest: the list stays in creation order
   busy_++;
   o->onCreate();
   busy_--;
@@ -98,8 +100,66 @@ std::vector<Object*> Runtime::snapshot() const {
   return list;
 }
 
+void Runtime::setAsleep(Object& o, bool asleep) {
+  if (o.asleep_ == asleep) return;
+  o.asleep_ = asleep;
+  if (asleep) {
+    // Its alarms may have been set while it was awake in this frame.
+    o.watchAlarms();
+    if (o.inAwakeList_) awakeStale_ = true;
+    return;
+  }
+  if (o.removed_) return;
+  ++wakes_;
+  if (o.inAwakeList_) return;
+  o.inAwakeList_ = true;
+  if (!awake_.empty() && awake_.back()->birth_ > o.birth_) awakeUnsorted_ = true;
+  awake_.push_back(&o);
+}
+
+void Object::setAsleep(bool asleep) {
+  if (rt_ != nullptr) {
+    rt_->setAsleep(*this, asleep);
+  } else {
+    asleep_ = asleep;
+  }
+}
+
+void Object::watchAlarms() {
+  if (alarmsWatched_ || rt_ == nullptr) return;
+  alarmsWatched_ = true;
+  rt_->alarmsWatched_.push_back(this);
+}
+
+void Runtime::tidyAwake() {
+  if (awakeUnsorted_) {
+    std::sort(awake_.begin(), awake_.end(),
+              [](const Object* a, const Object* b) { return a->birth_ < b->birth_; });
+    awakeUnsorted_ = false;
+  }
+  if (!awakeStale_ && removedCount_ == 0) return;
+  std::erase_if(awake_, [](Object* o) {
+    const bool stale = o->removed_ || o->asleep_;
+    if (stale) o->inAwakeList_ = false;
+    return stale;
+  });
+  awakeStale_ = false;
+}
+
+std::vector<Object*> Runtime::awakeBetween(std::uint64_t from, std::uint64_t before) {
+  tidyAwake();
+  if (from == 0 && before >= births_) return awake_;  // the common case: every awake object
+  const auto birthBelow = [](const Object* o, std::uint64_t birth) { return o->birth_ < birth; };
+  const auto first = std::lower_bound(awake_.begin(), awake_.end(), from, birthBelow);
+  const auto last = std::lower_bound(first, awake_.end(), before, birthBelow);
+  return {first, last};
+}
+
 void Runtime::cleanup() {
   if (busy_ != 0 || removedCount_ == 0) return;
+  const auto removed = [](const Object* o) { return o->removed_; };
+  std::erase_if(awake_, removed);
+  std::erase_if(alarmsWatched_, removed);
   for (const auto& o : objects_) {
     if (o->removed_) byId_.erase(o->id_);
   }
@@ -169,21 +229,21 @@ void Runtime::destroyAll(std::string_view kind) {
 }
 
 void Runtime::sleep(std::string_view kind) {
-  for (Object* o : all(kind)) o->asleep_ = true;
+  for (Object* o : all(kind)) setAsleep(*o, true);
 }
 
 void Runtime::wake(std::string_view kind) {
-  for (Object* o : all(kind)) o->asleep_ = false;
+  for (Object* o : all(kind)) setAsleep(*o, false);
 }
 
 void Runtime::sleepAll(const Object* except) {
   for (const auto& o : objects_) {
-    if (o.get() != except) o->asleep_ = true;
+    if (o.get() != except) setAsleep(*o, true);
   }
 }
 
 void Runtime::wakeAll() {
-  for (const auto& o : objects_) o->asleep_ = false;
+  for (const auto& o : objects_) setAsleep(*o, false);
 }
 
 // [SECTION] Screens -----------------------------------------------------------
@@ -235,6 +295,18 @@ void Runtime::placeScreen(std::size_t index) {
     if (o != nullptr && p.setup && !o->removed_) p.setup(*o);
   }
   busy_--;
+  prepareShownArt();
+}
+
+void Runtime::prepareShownArt() {
+  std::vector<ArtFrame> frames;
+  for (const auto& o : objects_) {
+    if (o->removed_ || o->dying_ || o->asleep_ || !o->visible || !o->sprite) continue;
+    double l = 0, t = 0, r = 0, b = 0;
+    if (!o->bbox(l, t, r, b) || r < 0 || b < 0 || l >= roomWidth() || t >= roomHeight()) continue;
+    frames.push_back({o->sprite, o->frameIndex()});
+  }
+  if (!frames.empty()) gfx().prepareFrames(frames);
 }
 
 void Runtime::startScreen(std::string_view name) {
@@ -345,29 +417,41 @@ void Runtime::pressKey(Key k) {
 // [SECTION] The frame ---------------------------------------------------------
 
 template <class F>
-void Runtime::eachAwake(const std::vector<Object*>& objects, F&& f) {
-  for (Object* o : objects) {
-    if (!o->removed_ && !o->dying_ && !o->asleep_) f(*o);
-  }
-}
-
-void Runtime::phaseAlarms() {
-  for (Object* o : snapshot()) {
-    for (std::size_t i = 0; i < o->alarm.size(); ++i) {
-      if (o->removed_ || o->dying_ || o->asleep_) break;
-      int& a = o->alarm[i];
-      if (a <= 0 || a != o->alarmAtBoundary_[i]) continue;
-      if (--a == 0) {
-        a = -1;
-        o->onAlarm(static_cast<int>(i));
-      }
+void Runtime::eachAwake(std::uint64_t before, F&& f) {
+  std::vector<Object*> list = awakeBetween(0, before);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Object* o = list[i];
+    if (o->removed_ || o->dying_ || o->asleep_) continue;
+    const std::uint64_t wakes = wakes_;
+    f(*o);
+    if (wakes_ != wakes) {
+      // Objects woken just now that come later in creation order still take
+      // their turn in this pass, as every existing object had one.
+      list.resize(i + 1);
+      const std::vector<Object*> rest = awakeBetween(o->birth_ + 1, before);
+      list.insert(list.end(), rest.begin(), rest.end());
     }
   }
 }
 
+void Runtime::phaseAlarms() {
+  eachAwake([](Object& o) {
+    std::array<int, Alarms::kCount>& alarms = o.alarm.values_;
+    for (std::size_t i = 0; i < alarms.size(); ++i) {
+      if (o.removed_ || o.dying_ || o.asleep_) break;
+      int& a = alarms[i];
+      if (a <= 0 || a != o.alarmAtBoundary_[i]) continue;
+      if (--a == 0) {
+        a = -1;
+        o.onAlarm(static_cast<int>(i));
+      }
+    }
+  });
+}
+
 void Runtime::phaseMotion() {
   const double w = roomWidth(), h = roomHeight();
-  eachAwake(snapshot(), [&](Object& o) {
+  eachAwake([&](Object& o) {
     o.x += o.hspeed;
     o.y += o.vspeed;
     if (o.friction != 0) {
@@ -396,22 +480,22 @@ void Runtime::phaseMotion() {
 void Runtime::phaseTaps() {
   if (!pointer_.released || pointerKind_.empty()) return;
   Object* mouse = nullptr;
-  for (const auto& o : objects_) {
-    if (!o->removed_ && !o->asleep_ && o->kind_ == pointerKind_) {
-      mouse = o.get();
-      break;
+  if (const auto* pointers = ofKind(pointerKind_)) {
+    for (Object* o : *pointers) {
+      if (!o->removed_ && !o->asleep_) {
+        mouse = o;
+        break;
+      }
     }
   }
   if (mouse == nullptr) return;
-  for (Object* o : snapshot()) {
-    if (mouse->removed_) break;
-    if (o == mouse || o->removed_ || o->dying_ || o->asleep_) continue;
-    if (mouse->overlaps(*o)) o->onTap();
-  }
+  eachAwake([&](Object& o) {
+    if (&o != mouse && !mouse->removed_ && mouse->overlaps(o)) o.onTap();
+  });
 }
 
 void Runtime::phaseAnimation() {
-  eachAwake(snapshot(), [](Object& o) {
+  eachAwake([](Object& o) {
     if (!o.sprite) return;
     const int n = o.sprite->frameCount();
     if (n <= 0 || o.image_speed == 0) return;
@@ -437,33 +521,33 @@ void Runtime::runPhases() {
   if (!pendingKeys_.empty()) {
     const std::vector<Key> keys = std::move(pendingKeys_);
     pendingKeys_.clear();
-    const auto objects = snapshot();
-    for (Key k : keys) eachAwake(objects, [k](Object& o) { o.onKey(k); });
+    const std::uint64_t before = births_;
+    for (Key k : keys) eachAwake(before, [k](Object& o) { o.onKey(k); });
   }
 
   const bool press = pendingPress_, release = pendingRelease_;
   pendingPress_ = pendingRelease_ = false;
   if (press) {
     pointer_.pressed = pointer_.down = true;
-    eachAwake(snapshot(), [](Object& o) { o.onGlobalPress(); });
+    eachAwake([](Object& o) { o.onGlobalPress(); });
   }
   if (release) {
     pointer_.released = true;
     pointer_.down = false;
-    eachAwake(snapshot(), [](Object& o) { o.onGlobalRelease(); });
+    eachAwake([](Object& o) { o.onGlobalRelease(); });
   }
 
   {
-    const auto objects = snapshot();
-    eachAwake(objects, [](Object& o) {
+    const std::uint64_t before = births_;
+    eachAwake(before, [](Object& o) {
       o.xprevious = o.x;
       o.yprevious = o.y;
     });
-    eachAwake(objects, [](Object& o) { o.onStep(); });
+    eachAwake(before, [](Object& o) { o.onStep(); });
   }
   phaseMotion();
   phaseTaps();
-  eachAwake(snapshot(), [](Object& o) { o.onEndStep(); });
+  eachAwake([](Object& o) { o.onEndStep(); });
   phaseAnimation();
   busy_--;
 }
@@ -471,8 +555,7 @@ void Runtime::runPhases() {
 void Runtime::drawFrame() {
   gfx().beginFrame(screen().background);
   busy_++;
-  std::vector<Object*> list = snapshot();
-  std::erase_if(list, [](const Object* o) { return o->asleep_ || o->dying_; });
+  std::vector<Object*> list = awakeBetween(0, births_);
   std::stable_sort(list.begin(), list.end(),
                    [](const Object* a, const Object* b) { return a->depth > b->depth; });
   for (Object* o : list) {
@@ -494,8 +577,15 @@ void Runtime::drawObject(Object& o) {
 }
 
 void Runtime::endFrame() {
-  // Alarms set from here on count as set in the next frame.
-  for (const auto& o : objects_) o->alarmAtBoundary_ = o->alarm;
+  // Alarms set from here on count as set in the next frame. A sleeping object
+  // that is not watched has not had its alarms changed since the last
+  // boundary, so its boundary values stand.
+  for (Object* o : awake_) o->alarmAtBoundary_ = o->alarm.values_;
+  for (Object* o : alarmsWatched_) {
+    o->alarmAtBoundary_ = o->alarm.values_;
+    o->alarmsWatched_ = false;
+  }
+  alarmsWatched_.clear();
   frame_++;
   if (pendingRestart_) {
     pendingRestart_ = pendingNext_ = false;

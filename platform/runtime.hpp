@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/colour.hpp"
@@ -22,6 +24,7 @@
 namespace tv {
 
 class Runtime;
+class Object;
 class FieldWriter;
 
 // [SECTION] Keys and input ----------------------------------------------------
@@ -47,6 +50,26 @@ using Handle = std::int64_t;
 constexpr Handle kNoone = 0;
 
 // [SECTION] Object: built-in fields and handlers ------------------------------
+
+// An object's countdown alarms, read and written as an array. A write through
+// a sleeping object's alarms is reported to its runtime, so that the frame
+// boundary visits only the objects whose alarms can have changed.
+class Alarms {
+ public:
+  static constexpr std::size_t kCount = 12;
+  explicit Alarms(Object* owner) : owner_(owner) {}
+  Alarms(const Alarms&) = delete;
+  Alarms& operator=(const Alarms&) = delete;
+
+  static constexpr std::size_t size() { return kCount; }
+  int operator[](std::size_t i) const { return values_[i]; }
+  int& operator[](std::size_t i);
+
+ private:
+  friend class Runtime;
+  std::array<int, kCount> values_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  Object* owner_;
+};
 
 // One object of a kind. Kinds derive from Object and override the handlers they
 // have. Built-in fields are public, as scripts read and write them directly.
@@ -84,7 +107,7 @@ class Object {
   bool removed() const { return removed_; }
   bool asleep() const { return asleep_; }
   // Puts this one object to sleep or wakes it, as Runtime::sleep does a kind.
-  void setAsleep(bool asleep) { asleep_ = asleep; }
+  void setAsleep(bool asleep);
   Runtime& runtime() const { return *rt_; }
 
   // Removes this object (runs onDestroy once).
@@ -130,11 +153,13 @@ class Object {
   // Countdown alarms in frames; -1 is off. An alarm set to n in frame f fires
   // in the alarm phase of frame f + n (set between frames, as at screen start,
   // counts as the next frame); a sleeping object's alarms wait.
-  std::array<int, 12> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  Alarms alarm{this};
 
   // Collision box in room units (left, top, right, bottom: the far edges, so
   // a 10-unit image at x 0 spans 0 to 10), or false when there is no mask.
   bool bbox(double& left, double& top, double& right, double& bottom) const;
+  // The same box with the object at (px, py).
+  bool bboxAt(double px, double py, double& left, double& top, double& right, double& bottom) const;
   // Is the room point (px, py) inside this object's mask?
   bool containsPoint(double px, double py) const;
   // Current frame of the sprite (image_index wrapped to the frame count).
@@ -145,19 +170,30 @@ class Object {
 
  private:
   friend class Runtime;
+  friend class Alarms;
+  // Asks the runtime to carry this sleeping object's alarms over the next
+  // frame boundary.
+  void watchAlarms();
   std::string kind_;
   Handle id_ = 0;
   bool removed_ = false;
   bool asleep_ = false;
   bool dying_ = false;    // destroy step running or done
   bool outside_ = false;  // outside the room after the last motion phase
+  bool inAwakeList_ = false;
+  bool alarmsWatched_ = false;
   std::uint64_t birth_ = 0;
   double dir_ = 0;  // direction kept while the speed is 0
   // Alarms as they stood at the last frame boundary: an alarm changed since
   // then was set in this frame and starts counting in the next.
-  std::array<int, 12> alarmAtBoundary_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::array<int, Alarms::kCount> alarmAtBoundary_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   Runtime* rt_ = nullptr;
 };
+
+inline int& Alarms::operator[](std::size_t i) {
+  if (owner_->asleep_) owner_->watchAlarms();
+  return values_[i];
+}
 
 // Writes fields of an object or of the globals into the state dump.
 class FieldWriter {
@@ -328,12 +364,28 @@ class Runtime {
  private:
   friend class Object;
   std::vector<Object*> snapshot() const;
+  void setAsleep(Object& o, bool asleep);
+  // Drops the entries of awake_ that fell asleep or were removed and restores
+  // creation order.
+  void tidyAwake();
+  // The awake objects born in [from, before), in creation order (some may be
+  // dying).
+  std::vector<Object*> awakeBetween(std::uint64_t from, std::uint64_t before);
   void cleanup();
   void placeScreen(std::size_t index);
+  // Decodes together, on several threads, the art that the objects in the
+  // room show, which the screen's first frame would decode one by one.
+  void prepareShownArt();
   void clearObjects(bool keepPersistent);
   void doRestart();
+  // Runs f for every object awake when its turn comes among those that
+  // existed when the pass began (born before `before`), in creation order.
   template <class F>
-  void eachAwake(const std::vector<Object*>& objects, F&& f);
+  void eachAwake(std::uint64_t before, F&& f);
+  template <class F>
+  void eachAwake(F&& f) {
+    eachAwake(births_, std::forward<F>(f));
+  }
   void phaseAlarms();
   void phaseMotion();
   void phaseTaps();
@@ -349,6 +401,17 @@ class Runtime {
   // operations cost the same however many objects of other kinds exist.
   std::map<std::string, std::vector<Object*>, std::less<>> byKind_;
   const std::vector<Object*>* ofKind(std::string_view kind) const;
+  // The frame phases and drawing go through the awake objects only, so that
+  // sleeping ones cost a frame nothing. Every awake object is listed, in
+  // creation order once sorted; entries that fell asleep or were removed are
+  // dropped when the list is next read.
+  std::vector<Object*> awake_;
+  bool awakeUnsorted_ = false;
+  bool awakeStale_ = false;  // an entry fell asleep
+  std::uint64_t wakes_ = 0;  // counts wakings, so that a pass sees them
+  // Sleeping objects whose alarms may differ from their value at the last
+  // frame boundary: the ones put to sleep or written to since.
+  std::vector<Object*> alarmsWatched_;
   std::size_t removedCount_ = 0;
   std::vector<Screen> screens_;
   std::size_t screenIndex_ = 0;

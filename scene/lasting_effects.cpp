@@ -32,8 +32,8 @@ void objAuraImg::onCreate() {
   global.ccolor = 46;
   if (Object* c = lowerComposer(r)) {
     snapshot =
-        snapshotPixels(*c, {static_cast<int>(global.bw + 100), static_cast<int>(global.bh + 100),
-                            kWhite, global.bw + 50, global.bh + 50, true, 0, 0});
+        pictureSnapshot(*c, {static_cast<int>(global.bw + 100), static_cast<int>(global.bh + 100),
+                             kWhite, global.bw + 50, global.bh + 50, true, 0, 0});
     global.asize = global.zerv == 2 ? 19 : 14;
     rings = flatAuraRings(snapshot, {global.asize, 0.6 / global.asize, 0.1, auraColour()},
                           {kRingSurface, kRingSurface, global.bw, global.bh, c->x, c->y});
@@ -77,7 +77,7 @@ void objAuraImg2::onCreate() {
   Runtime& r = runtime();
   global.ccolor = 46;
   if (Object* c = lowerComposer(r)) {
-    snapshot = snapshotPixels(*c, {500, 500, kWhite, global.bw + 50, global.bh + 50, true, 0, 0});
+    snapshot = pictureSnapshot(*c, {500, 500, kWhite, global.bw + 50, global.bh + 50, true, 0, 0});
     rings = flatAuraRings(snapshot, {2, 0.85, 0, auraColour()},
                           {kRingSurface, kRingSurface, global.bw, global.bh, c->x, c->y});
     x = c->x;

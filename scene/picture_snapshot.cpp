@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/composer.hpp"
 #include "core/globals.hpp"
+#include "platform/pixels.hpp"
 
 namespace tv {
 
@@ -87,6 +89,37 @@ PictureSnapshot snapshotPixels(Object& object, const SnapshotSpec& spec) {
   return shot;
 }
 
+PictureSnapshot snapshotPixels(Object& object, const PlainDrawing& drawing,
+                               const SnapshotSpec& spec) {
+  if (!Graphics::available() || object.removed() || spec.surfaceWidth <= 0 ||
+      spec.surfaceHeight <= 0) {
+    return snapshotPixels(object, spec);
+  }
+  const int w = regionSize(spec.regionWidth, spec.surfaceWidth);
+  const int h = regionSize(spec.regionHeight, spec.surfaceHeight);
+  if (w <= 0 || h <= 0) return snapshotPixels(object, spec);
+  Graphics& g = gfx();
+  Pixels region, key;
+  if (!g.pixelsDrawnOnClear(drawing, spec.clear, 0, 0, w, h, region) ||
+      (spec.removeBackground &&
+       !g.pixelsDrawnOnClear(drawing, spec.clear, 0, spec.surfaceHeight - 1, 1, 1, key))) {
+    return snapshotPixels(object, spec);
+  }
+  PictureSnapshot shot;
+  shot.xorigin = spec.xorigin;
+  shot.yorigin = spec.yorigin;
+  shot.pixels = std::move(region);
+  if (spec.removeBackground)
+    clearColourKey(shot.pixels.rgba, key.rgba[0], key.rgba[1], key.rgba[2]);
+  return shot;
+}
+
+PictureSnapshot pictureSnapshot(Object& composer, const SnapshotSpec& spec) {
+  const auto* picture = dynamic_cast<const objFinalSprite*>(&composer);
+  return picture ? snapshotPixels(composer, picture->drawing(), spec)
+                 : snapshotPixels(composer, spec);
+}
+
 int auraRingCopies(double reach) {
   int copies = 0;
   for (double i = reach; i > 1; i -= 2) copies += static_cast<int>(std::size(kRingOffsets));
@@ -116,47 +149,80 @@ SurfaceRef drawAuraRings(const ImageRef& source, const AuraRings& rings, int sur
   return surface;
 }
 
+namespace {
+
+// One copy of the rings: its offset and opacity.
+struct RingCopy {
+  int dx, dy;
+  float alpha;
+};
+
+std::vector<RingCopy> ringCopies(const AuraRings& rings) {
+  std::vector<RingCopy> copies;
+  double alpha = rings.firstAlpha;
+  for (double i = rings.reach; i > 1; i -= 2) {
+    const float a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+    const int step = static_cast<int>(std::lround(i));
+    for (const RingOffset& o : kRingOffsets) copies.push_back({o.dx * step, o.dy * step, a});
+    alpha += rings.alphaStep;
+  }
+  return copies;
+}
+
+}  // namespace
+
 ImageRef flatAuraRings(const PictureSnapshot& source, const AuraRings& rings,
                        const RingImage& image) {
   const int w = regionSize(image.width, image.surfaceWidth);
   const int h = regionSize(image.height, image.surfaceHeight);
   if (!Graphics::available() || w <= 0 || h <= 0) return nullptr;
-  // The source's pixels with any opacity, placed as drawing it at (0, 0) would.
-  struct Dot {
-    int x, y;
-    float alpha;
-  };
-  std::vector<Dot> dots;
   const Pixels& px = source.pixels;
-  const int ox = static_cast<int>(std::lround(source.xorigin));
-  const int oy = static_cast<int>(std::lround(source.yorigin));
-  for (int y = 0; y < px.height; ++y) {
-    for (int x = 0; x < px.width; ++x) {
-      const std::uint8_t a = px.rgba[(static_cast<std::size_t>(y) * px.width + x) * 4 + 3];
-      if (a > 0) dots.push_back({x - ox, y - oy, a / 255.0f});
-    }
+  // The source's pixels with any opacity, placed as drawing it at (0, 0) would.
+  const PixelBox src = opaqueBoxOf(px.rgba.data(), px.width, px.height);
+  const int ox = static_cast<int>(std::lround(source.xorigin)) - src.left;
+  const int oy = static_cast<int>(std::lround(source.yorigin)) - src.top;
+  const std::vector<RingCopy> copies = ringCopies(rings);
+  // Only the box the copies reach is worked out and kept, with a transparent
+  // pixel around it: outside it every opacity is 0, so the image draws as
+  // the whole region would, filtered or not.
+  PixelBox box;
+  if (!src.empty() && !copies.empty()) {
+    int reach = 0;
+    for (const RingCopy& c : copies) reach = std::max({reach, std::abs(c.dx), std::abs(c.dy)});
+    const int sw = src.right - src.left + 1, sh = src.bottom - src.top + 1;
+    box = {std::max(0, -ox - reach - 1), std::max(0, -oy - reach - 1),
+           std::min(w - 1, -ox + sw - 1 + reach + 1), std::min(h - 1, -oy + sh - 1 + reach + 1)};
   }
-  // Normal blending of every copy, in the drawing's order.
-  std::vector<float> cover(static_cast<std::size_t>(w) * h, 0.0f);
-  double alpha = rings.firstAlpha;
-  for (double i = rings.reach; i > 1; i -= 2) {
-    const float a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
-    const int step = static_cast<int>(std::lround(i));
-    for (const RingOffset& o : kRingOffsets) {
-      const int dx = o.dx * step, dy = o.dy * step;
-      for (const Dot& d : dots) {
-        const int x = d.x + dx, y = d.y + dy;
-        if (x < 0 || y < 0 || x >= w || y >= h) continue;
-        float& c = cover[static_cast<std::size_t>(y) * w + x];
-        const float s = a * d.alpha;
-        c = s + c * (1 - s);
+  if (box.empty()) return gfx().imageFromPart(Pixels{}, 0, 0, w, h, image.xorigin, image.yorigin);
+  const int sw = src.right - src.left + 1, sh = src.bottom - src.top + 1;
+  std::vector<float> opacity(static_cast<std::size_t>(sw) * sh);
+  for (int y = 0; y < sh; ++y) {
+    const std::uint8_t* row =
+        px.rgba.data() + (static_cast<std::size_t>(y + src.top) * px.width + src.left) * 4;
+    for (int x = 0; x < sw; ++x)
+      opacity[static_cast<std::size_t>(y) * sw + x] = row[x * 4 + 3] / 255.0f;
+  }
+  const int bw = box.right - box.left + 1, bh = box.bottom - box.top + 1;
+  // Normal blending of every copy, in the drawing's order; a source pixel of
+  // no opacity leaves its cover as it is.
+  std::vector<float> cover(static_cast<std::size_t>(bw) * bh, 0.0f);
+  for (const RingCopy& c : copies) {
+    // Source pixel (x, y) lands on box pixel (x - ox + dx - box.left, ...).
+    const int shiftX = c.dx - ox - box.left, shiftY = c.dy - oy - box.top;
+    const int x0 = std::max(0, -shiftX), x1 = std::min(sw, bw - shiftX);
+    const int y0 = std::max(0, -shiftY), y1 = std::min(sh, bh - shiftY);
+    for (int y = y0; y < y1; ++y) {
+      const float* __restrict from = opacity.data() + static_cast<std::size_t>(y) * sw;
+      float* __restrict to = cover.data() + static_cast<std::size_t>(y + shiftY) * bw + shiftX;
+      for (int x = x0; x < x1; ++x) {
+        const float s = c.alpha * from[x];
+        to[x] = s + to[x] * (1 - s);
       }
     }
-    alpha += rings.alphaStep;
   }
   Pixels out;
-  out.width = w;
-  out.height = h;
+  out.width = bw;
+  out.height = bh;
   out.rgba.resize(cover.size() * 4);
   const auto r = static_cast<std::uint8_t>(colourRed(rings.tint));
   const auto g = static_cast<std::uint8_t>(colourGreen(rings.tint));
@@ -167,7 +233,7 @@ ImageRef flatAuraRings(const PictureSnapshot& source, const AuraRings& rings,
     out.rgba[k * 4 + 2] = b;
     out.rgba[k * 4 + 3] = static_cast<std::uint8_t>(std::lround(cover[k] * 255));
   }
-  return gfx().imageFromPixels(out, image.xorigin, image.yorigin);
+  return gfx().imageFromPart(std::move(out), box.left, box.top, w, h, image.xorigin, image.yorigin);
 }
 
 Colour auraColour() {

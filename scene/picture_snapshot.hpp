@@ -32,6 +32,12 @@ struct PictureSnapshot {
   double xorigin = 0, yorigin = 0;
 };
 PictureSnapshot snapshotPixels(Object& object, const SnapshotSpec& spec);
+// The same snapshot of an object whose draw step is `drawing`, worked out on
+// the CPU where the graphics can, else drawn.
+PictureSnapshot snapshotPixels(Object& object, const PlainDrawing& drawing,
+                               const SnapshotSpec& spec);
+// The snapshot of the composer's picture as it stands now.
+PictureSnapshot pictureSnapshot(Object& composer, const SnapshotSpec& spec);
 
 // An image of the region (0, 0, width, height) of `surface`, cut at its edge;
 // null when that is empty.

@@ -115,7 +115,7 @@ void objBlueChar::onCreate() {
   const double px = c ? c->x : x, py = c ? c->y : y;
   if (c) {
     snapshot =
-        snapshotPixels(*c, {500, 500, kRevealSnapshotClear, global.bw, global.bh, true, px, py});
+        pictureSnapshot(*c, {500, 500, kRevealSnapshotClear, global.bw, global.bh, true, px, py});
   }
   image_alpha = 2;
   fade = kHolding;

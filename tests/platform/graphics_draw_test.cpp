@@ -265,3 +265,67 @@ TEST(GraphicsDraw, SurfaceDrawnWithTintAndOpacity) {
 
 }  // namespace
 }  // namespace tv
+
+// [SECTION] Drawing worked out on the CPU
+
+namespace tv {
+namespace {
+
+// Every value at every opacity in a stored part off the frame's corner, drawn
+// at whole scales and corners: the CPU gives the bytes the GPU does, and the
+// clear where nothing is drawn.
+TEST(PixelsDrawnOnClear, MatchDrawingAndReadingBack) {
+  Pixels part;
+  part.width = part.height = 64;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const int i = y * 64 + x;
+      for (int c = 0; c < 3; ++c)
+        part.rgba.push_back(static_cast<std::uint8_t>((i * (c + 3)) & 255));
+      part.rgba.push_back(static_cast<std::uint8_t>(i & 255));
+    }
+  }
+  const ImageRef image = gfx().imageFromPart(part, 5, 3, 80, 70, 12, 9);
+  ASSERT_TRUE(image);
+  const struct {
+    Colour clear;
+    double x, y;
+    int scale;
+  } cases[] = {{makeColour(254, 255, 255), 40, 30, 2},
+               {kWhite, 12, 9, 1},
+               {makeColour(10, 120, 200), 0, -20, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scale);
+    const PlainDrawing drawing{image, 0, c.x, c.y, c.scale};
+    SurfaceRef s = gfx().createSurface(200, 160);
+    gfx().pushTarget(s);
+    gfx().clear(c.clear, 0);
+    gfx().setInterpolation(false);
+    gfx().drawImage(image, 0, c.x, c.y, c.scale, c.scale, 0, kWhite, 1);
+    gfx().setInterpolation(true);
+    gfx().popTarget();
+    const std::vector<Rgba> want = gfx().readRegion(s, 0, 0, 200, 160);
+    Pixels got;
+    ASSERT_TRUE(gfx().pixelsDrawnOnClear(drawing, c.clear, 0, 0, 200, 160, got));
+    ASSERT_EQ(got.rgba.size(), want.size() * 4);
+    int differing = 0;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      const Rgba w = want[i];
+      const std::uint8_t* g = &got.rgba[i * 4];
+      differing += (w.r != g[0] || w.g != g[1] || w.b != g[2] || w.a != g[3]) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+TEST(PixelsDrawnOnClear, OffTheGridOrNoImageIsLeftToDrawing) {
+  const ImageRef image = solidImage(8, 8, kRed);
+  Pixels out;
+  EXPECT_FALSE(gfx().pixelsDrawnOnClear({image, 0, 10.5, 4, 2}, kWhite, 0, 0, 20, 20, out));
+  EXPECT_TRUE(out.rgba.empty());
+  EXPECT_FALSE(gfx().pixelsDrawnOnClear({nullptr, 0, 0, 0, 1}, kWhite, 0, 0, 20, 20, out));
+  EXPECT_TRUE(gfx().pixelsDrawnOnClear({image, 0, 10, 4, 2}, kWhite, 0, 0, 20, 20, out));
+}
+
+}  // namespace
+}  // namespace tv

@@ -49,6 +49,16 @@ TEST_F(DrawTest, SmallerDepthIsDrawnInFrontAndTiesGoByCreationOrder) {
   EXPECT_TRUE(pixelNear(at(55, 15), 0, 0, 255, 255));
 }
 
+TEST_F(DrawTest, AWokenObjectKeepsItsPlaceInCreationOrder) {
+  Object* under = square(red, 10, 10, 3);
+  square(blue, 10, 10, 3);
+  under->setAsleep(true);
+  rt.runFrame();
+  under->setAsleep(false);  // woken after the later one: still drawn under it
+  rt.runFrame();
+  EXPECT_TRUE(pixelNear(at(15, 15), 0, 0, 255, 255));
+}
+
 TEST_F(DrawTest, DefaultDrawingUsesFrameScaleTintAndOpacityCappedAtOne) {
   Object* o = square(solidImage(10, 10, kWhite), 10, 10, 0);
   o->image_xscale = 2;

@@ -197,6 +197,59 @@ TEST(RuntimePhases, SleepingObjectsRunNothingAndTheirAlarmsWait) {
   EXPECT_EQ(log.front(), "a:step");
 }
 
+// A sleeper woken in a phase takes its turn in that phase when it comes later
+// in creation order, and waits for the next frame when it came earlier; one
+// put to sleep and woken again in the same phase takes one turn.
+TEST(RuntimePhases, ObjectsWokenInAPhaseTakeTheirTurnInCreationOrder) {
+  ProbeRuntime p;
+  Probe* early = p.make("probeA", "early");
+  Probe* waker = p.make("probeB", "waker");
+  Probe* late = p.make("probeC", "late");
+  p.rt.sleep("probeA");
+  p.rt.sleep("probeC");
+  waker->onStepDo = [&](Probe&) {
+    if (p.rt.frame() != 0) return;
+    early->setAsleep(false);
+    late->setAsleep(false);
+    late->setAsleep(true);
+    late->setAsleep(false);
+  };
+  p.take();
+  p.rt.runFrameLogic();
+  EXPECT_EQ(p.take(), (Log{"waker:step", "late:step", "early:end", "waker:end", "late:end"}));
+  p.rt.runFrameLogic();
+  EXPECT_EQ(p.take(),
+            (Log{"early:step", "waker:step", "late:step", "early:end", "waker:end", "late:end"}));
+}
+
+// Alarms count from the frame boundary whether the object slept over it or
+// not: an alarm set on a sleeper counts from the frame after it was set.
+TEST(RuntimePhases, AlarmsSetWhileAsleepCountFromTheNextFrame) {
+  struct Case {
+    const char* name;
+    int setAfterFrame;  // set between this frame and the next
+    bool setAsleep;     // before the wake after frame 1
+    long fires;
+  };
+  for (const Case& c : {Case{"asleep over a boundary", 0, true, 3},
+                        Case{"asleep, just before the wake", 1, true, 4},
+                        Case{"just after the wake", 1, false, 4}}) {
+    ProbeRuntime p;
+    Probe* a = p.make("probeA", "a");
+    std::vector<long> fired;
+    a->onAlarmDo = [&](Probe&, int) { fired.push_back(p.rt.frame()); };
+    p.rt.sleep("probeA");
+    for (int f = 0; f < 2; ++f) {
+      p.rt.runFrameLogic();
+      if (f == c.setAfterFrame && c.setAsleep) a->alarm[2] = 2;
+    }
+    p.rt.wake("probeA");
+    if (!c.setAsleep) a->alarm[2] = 2;
+    for (int f = 0; f < 5; ++f) p.rt.runFrameLogic();
+    EXPECT_EQ(fired, (std::vector<long>{c.fires})) << c.name;
+  }
+}
+
 TEST(RuntimePhases, KeysReachObjectsInCreationOrderAndNotObjectsMadeForThem) {
   ProbeRuntime p;
   Probe* first = p.make("probeA", "first");

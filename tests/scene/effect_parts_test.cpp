@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "app/program.hpp"
+#include "core/composer.hpp"
 #include "core/depths.hpp"
 #include "core/globals.hpp"
 #include "core/kind_names.hpp"
 #include "core/pair_change.hpp"
+#include "core/roster.hpp"
 #include "platform/graphics.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/lasting_effects.hpp"
@@ -260,6 +262,53 @@ TEST(SharedPictures, EffectsOutliveTheRebuildsThatFreeTheirPicture) {
   runtime.destroyAll(kinds::objWhiteCharZerv3);
   runtime.destroyAll(kinds::objBlueCharCover);
   for (int i = 0; i < 30; ++i) runtime.runFrame();
+}
+
+// The effects' snapshots of the picture, worked out on the CPU, against the
+// picture drawn and read back, over pairs from the whole roster.
+TEST(PictureSnapshots, WorkedOutAsDrawnForManyPairs) {
+  gfx();
+  test::TempFolder folder;
+  Runtime runtime;
+  setupProgram(runtime);
+  runtime.startScreen("main");
+  runtime.runFrame();
+  auto* composer = runtime.first<objFinalSprite>(kinds::objFinalSprite);
+  auto* globals = runtime.first<PairRunner>(kinds::objGLOBALS);
+  ASSERT_TRUE(composer && globals);
+  const int rows = static_cast<int>(global.mastarcharlist.size());
+  int compared = 0;
+  for (int i = 0; i + 1 < rows && compared < 24; i += 7) {
+    change_vornel(*globals, rosterRowOf(global.mastarcharlist[static_cast<std::size_t>(i)].second),
+                  rosterRowOf(global.mastarcharlist[static_cast<std::size_t>(i + 1)].second));
+    runtime.runFrame();
+    if (global.badsprite != 0) continue;
+    // The reveal's snapshot, and the auras' of the picture lowered by 200.
+    const struct {
+      double lowered;
+      SnapshotSpec spec;
+    } shots[] = {
+        {0,
+         {500, 500, makeColour(254, 255, 255), global.bw, global.bh, true, composer->x,
+          composer->y}},
+        {200,
+         {static_cast<int>(global.bw + 100), static_cast<int>(global.bh + 100), kWhite,
+          global.bw + 50, global.bh + 50, true, 0, 0}},
+    };
+    for (const auto& shot : shots) {
+      composer->y += shot.lowered;
+      const PictureSnapshot drawn = snapshotPixels(*composer, shot.spec);
+      const PictureSnapshot worked = pictureSnapshot(*composer, shot.spec);
+      composer->y -= shot.lowered;
+      ASSERT_GT(drawn.pixels.width, 0);
+      EXPECT_EQ(worked.pixels.width, drawn.pixels.width);
+      EXPECT_EQ(worked.pixels.height, drawn.pixels.height);
+      EXPECT_TRUE(worked.pixels.rgba == drawn.pixels.rgba)
+          << "pair at " << i << ", lowered " << shot.lowered;
+    }
+    ++compared;
+  }
+  EXPECT_GE(compared, 10);
 }
 
 }  // namespace
