@@ -26,8 +26,8 @@ void objMakeIcon1::onCreate() {
     icon->myheight = 5 * w;
     if (icon->sprite) shown.push_back({icon->sprite, static_cast<int>(icon->image_index)});
   }
-  // Both icons decoded at once, not one after the other in the next frame.
-  if (!shown.empty()) gfx().prepareFrames(shown);
+  // Decoded while the pair's picture is composed, for the next frame.
+  if (!shown.empty()) gfx().prefetchFrames(shown);
 }
 
 void objIcon::onCreate() {
