@@ -27,6 +27,7 @@ constexpr std::uint64_t kFrameWaitNanoseconds = 2'000'000'000;
 SdlGraphics::~SdlGraphics() {
   if (g_current == this) g_current = nullptr;
   artCache_.clear();
+  destroyAtlas();
   clearOutlinedTexts();
   clearTextCache();
   for (auto& [name, font] : fonts_) {
@@ -124,6 +125,7 @@ bool SdlGraphics::init(const GraphicsOptions& options, std::string& error) {
 }
 
 void SdlGraphics::beginFrame(Colour background) {
+  if (++framesBegun_ % 256 == 0) dropOldAtlasEntries();
   targets_.resize(1);
   bindTarget();
   mode_ = BlendMode::Normal;
