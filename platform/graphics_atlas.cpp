@@ -23,20 +23,17 @@ constexpr std::uint64_t kForgetFrames = 600;
 const SDL_Rect* SdlGraphics::atlasPlace(SDL_Texture* tex) {
   if (atlas_.failed) return nullptr;
   const auto id = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(tex));
-  auto it = id != 0 ? atlas_.entries.find(id) : atlas_.entries.end();
-  if (it == atlas_.entries.end() || it->second.source != tex) {
+  const auto it = id != 0 ? atlas_.entries.find(id) : atlas_.entries.end();
+  const bool known = it != atlas_.entries.end() && it->second.source == tex;
+  if (!known) {
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
     if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 ||
         access != SDL_TEXTUREACCESS_STATIC || w > kLargestPlaced || h > kLargestPlaced) {
       return nullptr;
     }
-    const std::uintptr_t next = atlas_.nextId++;
-    SDL_SetTextureUserData(tex, reinterpret_cast<void*>(next));
-    atlas_.entries.emplace(next, Atlas::Entry{tex, framesBegun_, 1, false, {}});
-    return nullptr;
   }
-  Atlas::Entry& e = it->second;
+  Atlas::Entry& e = known ? it->second : admitToAtlas(tex);
   if (e.lastFrame != framesBegun_) {
     e.streak = e.lastFrame + 1 == framesBegun_ ? e.streak + 1 : 1;
     e.lastFrame = framesBegun_;
@@ -46,10 +43,19 @@ const SDL_Rect* SdlGraphics::atlasPlace(SDL_Texture* tex) {
   return &e.place;
 }
 
+Atlas::Entry& SdlGraphics::admitToAtlas(SDL_Texture* tex) {
+  const std::uintptr_t next = atlas_.nextId++;
+  SDL_SetTextureUserData(tex, reinterpret_cast<void*>(next));
+  return atlas_.entries.emplace(next, Atlas::Entry{tex, framesBegun_, 1, false, {}}).first->second;
+}
+
 bool SdlGraphics::placeInAtlas(Atlas::Entry& e) {
   SDL_Renderer* r = backend_->renderer;
   int w = 0, h = 0;
-  if (SDL_QueryTexture(e.source, nullptr, nullptr, &w, &h) != 0) return false;
+  if (SDL_QueryTexture(e.source, nullptr, nullptr, &w, &h) != 0 || w > kAtlasSide ||
+      h > kAtlasSide) {
+    return false;
+  }
   if (atlas_.texture == nullptr) {
     atlas_.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                        kAtlasSide, kAtlasSide);

@@ -326,6 +326,9 @@ class SdlGraphics final : public Graphics {
   // The atlas's place holding a static texture drawn unscaled onto the
   // screen now; null until it has been drawn so in a few frames in a row.
   const SDL_Rect* atlasPlace(SDL_Texture* tex);
+  // Lets the atlas take a texture whose picture stays as it is once made
+  // (static textures it takes by itself).
+  Atlas::Entry& admitToAtlas(SDL_Texture* tex);
   bool placeInAtlas(Atlas::Entry& e);
   void dropOldAtlasEntries();
   void destroyAtlas();
