@@ -46,8 +46,10 @@ void MainScreen::frame() {
 }
 
 void MainScreen::settle() {
-  // The reveal's longest part, the cyan silhouette, ends within 40 frames.
-  for (int i = 0; i < 40; ++i) frame();
+  // The reveal's longest part, the cyan silhouette, ends within 40 frames;
+  // only the last one needs drawing.
+  for (int i = 0; i < 40; ++i) runtime.runFrameLogic();
+  frame();
   waitForDrawing();
 }
 

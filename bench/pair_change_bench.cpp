@@ -58,9 +58,8 @@ void BM_PairChangeWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_PairChangeWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-// The decoded art of the pair shown is dropped before each change, so each
-// one decodes the art of both characters; the frame that shows the new pair
-// is included.
+// The decoded art is dropped before each change, so each one decodes the
+// art of both characters; the frame that shows the new pair is included.
 void BM_PairChangeCold(benchmark::State& state) {
   MainScreen s;
   const auto pairs = s.distinctPairs();
@@ -70,11 +69,13 @@ void BM_PairChangeCold(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    s.settle();
     g.setImageCacheLimit(0);
     g.setImageCacheLimit(limit);
-    s.frame();  // the rest of the screen decoded again
-    waitForDrawing();
+    // The rest of the screen and the reveal are decoded again by a change to
+    // another pair, drawn: only the art of the pair changed to is not decoded.
+    s.change(pairs[(i + 1) % pairs.size()]);
+    s.frame();
+    s.settle();
     const auto pair = pairs[i++ % pairs.size()];
     state.ResumeTiming();
     const double cpu = processSeconds();

@@ -21,15 +21,15 @@ constexpr std::array<Offset, 8> kPromptOutline = {
 constexpr Colour kNameInk = makeColour(34, 34, 34);
 constexpr double kLabelMargin = 10;
 
-void drawNameLabel(std::string_view font, double x, double y, std::string_view text) {
-  drawOutlinedText(font, x, y, text, kNameOutline, kWhite, kNameInk);
-}
-
 // The widest a label may be drawn: a long name shrinks to fit the room.
 double labelScale(std::string_view font, std::string_view text) {
   const double room = Runtime::current().roomWidth() - 2 * kLabelMargin;
   const int width = gfx().textWidth(font, text);
   return width > room ? room / width : 1.0;
+}
+
+void drawNameLabel(std::string_view font, double x, double y, std::string_view text) {
+  drawOutlinedText(font, x, y, text, kNameOutline, kWhite, kNameInk);
 }
 
 }  // namespace
@@ -118,6 +118,14 @@ void objOverlay::onAlarm(int index) {
 
 // [SECTION] Name labels -------------------------------------------------------
 
+void NameLabelPicture::prepare(std::string_view font, double x, double y, std::string_view text) {
+  if (text == text_ && x == x_ && y == y_) return;
+  text_ = text, x_ = x, y_ = y;
+  if (!Graphics::available()) return;
+  gfx().prepareTextOutlined(font, x, y, text, labelScale(font, text), kNameOutline, kWhite,
+                            kNameInk, HAlign::Centre);
+}
+
 void objNameTxt::onCreate() {
   depth = kDepthFusedName.normal;
 }
@@ -126,12 +134,20 @@ void objNameTxt::onStep() {
   depth = kDepthFusedName.at(runtime().exists(kinds::objOverlay));
 }
 
+void objNameTxt::onEndStep() {
+  if (visible) picture_.prepare("fontBigName", x, y, global.fusedname);
+}
+
 void objNameTxt::onDraw() {
   drawNameLabel("fontBigName", x, y, global.fusedname);
 }
 
 std::string objPName::text() const {
   return global.vrn.str(right_ ? global.vornarg2 : global.vornarg1, vrncol::kName);
+}
+
+void objPName::onEndStep() {
+  if (visible) picture_.prepare("fontLRName", x, y, text());
 }
 
 void objPName::onDraw() {

@@ -61,13 +61,29 @@ class objOverlay : public Object {
   void onAlarm(int index) override;
 };
 
+// The picture of a name label, made when its text or place changes in the
+// frame's logic, before the frame's drawing: drawing it then waits for
+// nothing that the frame drew first.
+class NameLabelPicture {
+ public:
+  void prepare(std::string_view font, double x, double y, std::string_view text);
+
+ private:
+  std::string text_;
+  double x_ = 0, y_ = 0;
+};
+
 // The fused name under the picture.
 class objNameTxt : public Object {
  public:
   void onCreate() override;
   void onStep() override;
+  void onEndStep() override;
   bool hasDraw() const override { return true; }
   void onDraw() override;
+
+ private:
+  NameLabelPicture picture_;
 };
 
 // A picked-name label: the display name of the shown left or right row
@@ -75,6 +91,7 @@ class objNameTxt : public Object {
 class objPName : public Object {
  public:
   explicit objPName(bool right) : right_(right) {}
+  void onEndStep() override;
   bool hasDraw() const override { return true; }
   void onDraw() override;
   // The shown name.
@@ -82,6 +99,7 @@ class objPName : public Object {
 
  private:
   bool right_;
+  NameLabelPicture picture_;
 };
 
 // The large logo of the main screen.

@@ -128,6 +128,14 @@ class Graphics {
                                 double scale, std::span<const TextOffset> offsets,
                                 Colour outlineColour, Colour colour,
                                 HAlign align = HAlign::Centre) = 0;
+  // Makes the picture that drawTextOutlined with the same arguments draws
+  // from, if it is not made yet: made outside the drawing of a frame, drawing
+  // it waits for nothing drawn before it.
+  virtual void prepareTextOutlined(std::string_view /*font*/, double /*x*/, double /*y*/,
+                                   std::string_view /*text*/, double /*scale*/,
+                                   std::span<const TextOffset> /*offsets*/,
+                                   Colour /*outlineColour*/, Colour /*colour*/,
+                                   HAlign /*align*/ = HAlign::Centre) {}
   virtual int textWidth(std::string_view font, std::string_view text) = 0;
   virtual int textHeight(std::string_view font, std::string_view text) = 0;
 

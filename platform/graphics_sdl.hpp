@@ -29,9 +29,9 @@
 
 namespace tv::sdl {
 
-// Decoded art kept: some forty characters, within the program's memory goal
+// Decoded art kept: some thirty characters, within the program's memory goal
 // (a character's layers take about 2 MiB as textures and opacities).
-constexpr std::size_t kDefaultCacheLimit = 96u << 20;
+constexpr std::size_t kDefaultCacheLimit = 72u << 20;
 
 inline std::string sdlError() {
   return SDL_GetError();
@@ -186,6 +186,7 @@ class SdlSurface final : public Surface {
 struct TextLine {
   SDL_Texture* texture = nullptr;  // white; null for an empty line
   int width = 0, height = 0;
+  std::uint64_t used = 0;  // when last asked for: the oldest goes first
 };
 
 // Outlined text composed once: premultiplied, its top-left `left`, `top`
@@ -193,6 +194,7 @@ struct TextLine {
 struct OutlinedText {
   SDL_Texture* texture = nullptr;
   int left = 0, top = 0, width = 0, height = 0;
+  std::uint64_t used = 0;  // when last asked for: the oldest goes first
 };
 
 // Copies of small static textures drawn unscaled onto the screen frame after
@@ -253,6 +255,9 @@ class SdlGraphics final : public Graphics {
   void drawTextOutlined(std::string_view font, double x, double y, std::string_view text,
                         double scale, std::span<const TextOffset> offsets, Colour outlineColour,
                         Colour colour, HAlign align) override;
+  void prepareTextOutlined(std::string_view font, double x, double y, std::string_view text,
+                           double scale, std::span<const TextOffset> offsets, Colour outlineColour,
+                           Colour colour, HAlign align) override;
   int textWidth(std::string_view font, std::string_view text) override;
   int textHeight(std::string_view font, std::string_view text) override;
   void setBlend(BlendMode mode) override;
@@ -337,7 +342,7 @@ class SdlGraphics final : public Graphics {
             double alpha);
   TTF_Font* fontOf(std::string_view name);
   static std::string lineKey(std::string_view fontName, std::string_view line);
-  const TextLine* cachedLine(const std::string& key) const;
+  const TextLine* cachedLine(const std::string& key);
   // The rendered line, rendered and kept if needed.
   const TextLine& textLine(std::string_view fontName, TTF_Font* font, const std::string& line);
   const TextLine& makeLine(std::string key, TTF_Font* font, const std::string& line);
@@ -347,6 +352,8 @@ class SdlGraphics final : public Graphics {
   void drawTextPasses(std::string_view font, double x, double y, std::string_view text,
                       double scale, std::span<const TextOffset> offsets, Colour outlineColour,
                       Colour colour, HAlign align);
+  // True when outlined text at this scale is drawn from its picture.
+  bool outlinedFromPicture(double scale) const;
   void clearOutlinedTexts();
   // What normal blending gives over a transparent pixel of one colour, for
   // every source channel value and opacity, as this renderer rounds it.
@@ -382,6 +389,8 @@ class SdlGraphics final : public Graphics {
   bool writeColour_ = true, writeAlpha_ = true;
   std::map<std::string, TTF_Font*> fonts_;
   std::unordered_map<std::string, TextLine> textCache_;
+  std::size_t textCacheBytes_ = 0;
+  std::uint64_t textUses_ = 0;
   std::unordered_map<std::string, OutlinedText> outlinedCache_;
   std::map<Colour, BlendTable> blendTables_;
   bool composing_ = false;  // drawing into a texture of our own, not the target

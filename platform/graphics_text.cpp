@@ -9,8 +9,10 @@
 namespace tv::sdl {
 namespace {
 
-// Rendered text lines kept; a pair change adds about three (names are large).
+// Rendered text lines kept, at most so many and so many bytes of texture: a
+// pair change adds about three lines of large names (100-200 KiB each).
 constexpr std::size_t kTextCacheLines = 256;
+constexpr std::size_t kTextCacheBytes = 4u << 20;
 // Outlined texts kept: the names on show and a few before them.
 constexpr std::size_t kOutlinedTexts = 16;
 
@@ -26,6 +28,10 @@ constexpr FontSpec kFonts[] = {
     {"fontLRName", "DejaVuSans.ttf", 34},    {"font2", "DejaVuSans-Bold.ttf", 26},
     {"fontBottomTXT", "DejaVuSans.ttf", 24},
 };
+
+std::size_t textLineBytes(const TextLine& tl) {
+  return tl.texture != nullptr ? static_cast<std::size_t>(tl.width) * tl.height * 4 : 0;
+}
 
 std::vector<std::string> splitLines(std::string_view text) {
   std::vector<std::string> lines(1);
@@ -86,8 +92,7 @@ void SdlGraphics::drawTextOutlined(std::string_view font, double x, double y, st
   // rounding of its colour to whole levels. Other blend modes take the passes.
   // Scaled with nearest sampling, the passes' texels would be picked anew on
   // the picture's grid: they are drawn as they are.
-  if (mode_ != BlendMode::Normal || !writeColour_ || !writeAlpha_ ||
-      (scale != 1 && !backend_->linear)) {
+  if (!outlinedFromPicture(scale)) {
     drawTextPasses(font, x, y, text, scale, offsets, outlineColour, colour, align);
     return;
   }
@@ -103,6 +108,20 @@ void SdlGraphics::drawTextOutlined(std::string_view font, double x, double y, st
   copy(t->texture, src, 0, 0, t->width, t->height, std::floor(x) + t->left, std::floor(y) + t->top,
        1, 1, 0, kWhite, 1);
   backend_->blend = blend;
+}
+
+void SdlGraphics::prepareTextOutlined(std::string_view font, double x, double y,
+                                      std::string_view text, double scale,
+                                      std::span<const TextOffset> offsets, Colour outlineColour,
+                                      Colour colour, HAlign align) {
+  if (outlinedFromPicture(scale)) {
+    outlinedText(font, x, y, text, scale, offsets, outlineColour, colour, align);
+  }
+}
+
+bool SdlGraphics::outlinedFromPicture(double scale) const {
+  return mode_ == BlendMode::Normal && writeColour_ && writeAlpha_ &&
+         (scale == 1 || backend_->linear);
 }
 
 void SdlGraphics::drawTextPasses(std::string_view font, double x, double y, std::string_view text,
@@ -129,8 +148,17 @@ const OutlinedText* SdlGraphics::outlinedText(std::string_view font, double x, d
   std::string key = std::string(font) + '\n' + std::string(text) + '\n' + numbers;
   for (const TextOffset& o : offsets)
     key += ' ' + std::to_string(o.dx) + ',' + std::to_string(o.dy);
-  if (auto it = outlinedCache_.find(key); it != outlinedCache_.end()) return &it->second;
-  if (outlinedCache_.size() >= kOutlinedTexts) clearOutlinedTexts();
+  if (auto it = outlinedCache_.find(key); it != outlinedCache_.end()) {
+    it->second.used = ++textUses_;
+    return &it->second;
+  }
+  if (outlinedCache_.size() >= kOutlinedTexts) {
+    // The oldest goes: the names just made for the coming frame stay.
+    auto oldest = std::min_element(outlinedCache_.begin(), outlinedCache_.end(),
+                                   [](auto& a, auto& b) { return a.second.used < b.second.used; });
+    if (oldest->second.texture != nullptr) SDL_DestroyTexture(oldest->second.texture);
+    outlinedCache_.erase(oldest);
+  }
 
   // The box of every pass, from the whole pixel at the position.
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -156,6 +184,7 @@ const OutlinedText* SdlGraphics::outlinedText(std::string_view font, double x, d
   reach(0, 0);
   for (const TextOffset& o : offsets) reach(o.dx, o.dy);
   OutlinedText t;
+  t.used = ++textUses_;
   if (any) {
     t.left = static_cast<int>(std::floor(minX)), t.top = static_cast<int>(std::floor(minY));
     t.width = static_cast<int>(std::ceil(maxX)) - t.left;
@@ -230,9 +259,11 @@ std::string SdlGraphics::lineKey(std::string_view fontName, std::string_view lin
   return key;
 }
 
-const TextLine* SdlGraphics::cachedLine(const std::string& key) const {
+const TextLine* SdlGraphics::cachedLine(const std::string& key) {
   const auto it = textCache_.find(key);
-  return it != textCache_.end() ? &it->second : nullptr;
+  if (it == textCache_.end()) return nullptr;
+  it->second.used = ++textUses_;
+  return &it->second;
 }
 
 const TextLine& SdlGraphics::textLine(std::string_view fontName, TTF_Font* font,
@@ -243,9 +274,9 @@ const TextLine& SdlGraphics::textLine(std::string_view fontName, TTF_Font* font,
 }
 
 const TextLine& SdlGraphics::makeLine(std::string key, TTF_Font* font, const std::string& line) {
-  if (textCache_.size() >= kTextCacheLines) clearTextCache();
   TextLine tl;
   tl.height = TTF_FontHeight(font);
+  tl.used = ++textUses_;
   if (!line.empty()) {
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (s != nullptr) {
@@ -254,6 +285,18 @@ const TextLine& SdlGraphics::makeLine(std::string key, TTF_Font* font, const std
       SDL_FreeSurface(s);
     }
   }
+  const std::size_t bytes = textLineBytes(tl);
+  while (!textCache_.empty() &&
+         (textCache_.size() >= kTextCacheLines || textCacheBytes_ + bytes > kTextCacheBytes)) {
+    auto oldest = std::min_element(textCache_.begin(), textCache_.end(),
+                                   [](auto& a, auto& b) { return a.second.used < b.second.used; });
+    textCacheBytes_ -= textLineBytes(oldest->second);
+    if (oldest->second.texture != nullptr && backend_->renderer != nullptr) {
+      SDL_DestroyTexture(oldest->second.texture);
+    }
+    textCache_.erase(oldest);
+  }
+  textCacheBytes_ += bytes;
   return textCache_.emplace(std::move(key), tl).first->second;
 }
 
@@ -264,6 +307,7 @@ void SdlGraphics::clearTextCache() {
     }
   }
   textCache_.clear();
+  textCacheBytes_ = 0;
 }
 
 }  // namespace tv::sdl

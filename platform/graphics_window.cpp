@@ -1,5 +1,6 @@
 // Opening the graphics, the window, frames and present.
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,11 @@ SdlGraphics::~SdlGraphics() {
 }
 
 bool SdlGraphics::init(const GraphicsOptions& options, std::string& error) {
+  // Decoded art and its textures come and go with every pair change; blocks
+  // this large mapped on their own go back to the system when freed instead
+  // of leaving holes in the heap. Smaller ones, like the driver's per-frame
+  // blocks, stay in the heap and are reused.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   options_ = options;
   headless_ = options.headless;
   artDir_ = artFolder(options.contentDir);

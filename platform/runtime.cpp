@@ -148,6 +148,7 @@ void Runtime::tidyAwake() {
 
 std::vector<Object*> Runtime::awakeBetween(std::uint64_t from, std::uint64_t before) {
   tidyAwake();
+  if (from == 0 && before >= births_) return awake_;  // the common case: every awake object
   const auto birthBelow = [](const Object* o, std::uint64_t birth) { return o->birth_ < birth; };
   const auto first = std::lower_bound(awake_.begin(), awake_.end(), from, birthBelow);
   const auto last = std::lower_bound(first, awake_.end(), before, birthBelow);
