@@ -192,8 +192,28 @@ void SdlGraphics::copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double 
   const Placed p = placed(ux, uy, uw, uh, x, y, xscale, yscale, angle);
   if (!reachesTarget(p)) return;
   const SDL_FRect& dst = p.dst;
+  SDL_Rect from = src;
+  bool linear = backend_->linear;
+  // Unscaled at a whole pixel, each pixel's centre falls on a texel's centre:
+  // nearest sampling picks the texel that linear sampling weighs fully, and no
+  // neighbour in the atlas is reached.
+  const bool unscaled = angle == 0 && std::fabs(xscale) == 1 && std::fabs(yscale) == 1 &&
+                        uw == src.w && uh == src.h && dst.x == std::floor(dst.x) &&
+                        dst.y == std::floor(dst.y);
+  if (unscaled && !composing_ && currentTarget() == screen_.get()) {
+    if (const SDL_Rect* place = atlasPlace(tex)) {
+      tex = atlas_.texture;
+      from.x += place->x, from.y += place->y;
+      linear = false;
+    }
+  }
   SDL_SetTextureBlendMode(tex, backend_->blend);
-  SDL_SetTextureScaleMode(tex, backend_->linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  // Set only when it changes: the renderer sets it on the GL texture at once.
+  const SDL_ScaleMode scaleMode = linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  SDL_ScaleMode current = scaleMode;
+  if (SDL_GetTextureScaleMode(tex, &current) != 0 || current != scaleMode) {
+    SDL_SetTextureScaleMode(tex, scaleMode);
+  }
   SDL_SetTextureColorMod(tex, static_cast<Uint8>(colourRed(tint)),
                          static_cast<Uint8>(colourGreen(tint)),
                          static_cast<Uint8>(colourBlue(tint)));
@@ -201,11 +221,11 @@ void SdlGraphics::copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double 
   const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
   drawWithin(p.x0, p.y0, p.x1, p.y1);
   if (angle == 0 && flip == 0) {
-    SDL_RenderCopyF(backend_->renderer, tex, &src, &dst);
+    SDL_RenderCopyF(backend_->renderer, tex, &from, &dst);
     return;
   }
   const SDL_FPoint centre{static_cast<float>(x - p.left), static_cast<float>(y - p.top)};
-  SDL_RenderCopyExF(backend_->renderer, tex, &src, &dst, -angle, &centre,
+  SDL_RenderCopyExF(backend_->renderer, tex, &from, &dst, -angle, &centre,
                     static_cast<SDL_RendererFlip>(flip));
 }
 

@@ -217,6 +217,28 @@ struct OutlinedText {
   std::uint64_t used = 0;  // when last asked for: the oldest goes first
 };
 
+// Copies of small static textures drawn unscaled onto the screen frame after
+// frame, side by side in one texture so that their draws share it: on a
+// software GL a change of texture between two draws costs more than the
+// pixels of a small draw. Static textures are filled once, when made.
+struct Atlas {
+  SDL_Texture* texture = nullptr;
+  bool failed = false;
+  int shelfX = 0, shelfY = 0, shelfHeight = 0;  // packing: rows of places
+  std::uint64_t packedSince = 0;                // the frame packing began anew
+  struct Entry {
+    SDL_Texture* source;
+    std::uint64_t lastFrame;  // the last frame it was drawn in
+    int streak;               // frames in a row it was drawn in
+    bool placed;
+    SDL_Rect place;  // where the atlas holds it, once placed
+  };
+  // By the id kept in the texture's user data: a texture made later at the
+  // address of one destroyed starts without one.
+  std::unordered_map<std::uintptr_t, Entry> entries;
+  std::uintptr_t nextId = 1;
+};
+
 class SdlGraphics;
 extern SdlGraphics* g_current;
 
@@ -327,6 +349,15 @@ class SdlGraphics final : public Graphics {
   // Draws `src` of a texture whose top-left stands at (ux, uy) from the anchor,
   // in unscaled units; the anchor lands on (x, y); scale, then rotate
   // (degrees, counter-clockwise on the screen) about the anchor.
+  // The atlas's place holding a static texture drawn unscaled onto the
+  // screen now; null until it has been drawn so in a few frames in a row.
+  const SDL_Rect* atlasPlace(SDL_Texture* tex);
+  // Lets the atlas take a texture whose picture stays as it is once made
+  // (static textures it takes by itself).
+  Atlas::Entry& admitToAtlas(SDL_Texture* tex);
+  bool placeInAtlas(Atlas::Entry& e);
+  void dropOldAtlasEntries();
+  void destroyAtlas();
   void copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw, double uh,
             double x, double y, double xscale, double yscale, double angle, Colour tint,
             double alpha);
@@ -384,6 +415,8 @@ class SdlGraphics final : public Graphics {
   std::unordered_map<std::string, OutlinedText> outlinedCache_;
   std::map<Colour, BlendTable> blendTables_;
   bool composing_ = false;  // drawing into a texture of our own, not the target
+  Atlas atlas_;
+  std::uint64_t framesBegun_ = 0;
 };
 
 }  // namespace tv::sdl

@@ -206,6 +206,7 @@ const OutlinedText* SdlGraphics::outlinedText(std::string_view font, double x, d
                    align);
     composing_ = false;
     bindTarget();
+    admitToAtlas(t.texture);
   }
   return &outlinedCache_.emplace(std::move(key), t).first->second;
 }

@@ -29,6 +29,7 @@ SdlGraphics::~SdlGraphics() {
   if (g_current == this) g_current = nullptr;
   backend_->finishPrefetch();
   artCache_.clear();
+  destroyAtlas();
   clearOutlinedTexts();
   clearTextCache();
   for (auto& [name, font] : fonts_) {
@@ -131,6 +132,7 @@ bool SdlGraphics::init(const GraphicsOptions& options, std::string& error) {
 }
 
 void SdlGraphics::beginFrame(Colour background) {
+  if (++framesBegun_ % 256 == 0) dropOldAtlasEntries();
   targets_.resize(1);
   bindTarget();
   mode_ = BlendMode::Normal;
