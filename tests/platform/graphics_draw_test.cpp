@@ -1,9 +1,11 @@
 // Drawing and blend modes, probed at interior pixels with a tolerance of 3.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.hpp"
 #include "support/graphics_probe.hpp"
@@ -251,6 +253,66 @@ TEST(GraphicsDraw, InterpolationOffAndOn) {
   });
   EXPECT_GT(linear.r, 40);
   EXPECT_LT(linear.r, 215);
+}
+
+// Small pictures drawn unscaled on the screen frame after frame are drawn from
+// a shared texture after a few frames: every frame reads as the first, and
+// each picture as its own pixels, whole, mirrored or in part.
+TEST(GraphicsDraw, PicturesDrawnOnTheScreenEveryFrameKeepTheirPixels) {
+  Graphics& g = gfx();
+  auto picture = [](int width, int height, int seed) {
+    Pixels px;
+    px.width = width, px.height = height;
+    for (int i = 0; i < width * height; ++i) {
+      px.rgba.insert(px.rgba.end(), {static_cast<std::uint8_t>(seed + 37 * i),
+                                     static_cast<std::uint8_t>(seed * 3 + 11 * i),
+                                     static_cast<std::uint8_t>(200 - 13 * i), 255});
+    }
+    return px;
+  };
+  const Pixels pa = picture(5, 4, 7), pb = picture(3, 6, 90);
+  const ImageRef a = g.imageFromPixels(pa, 0, 0), b = g.imageFromPixels(pb, 0, 0);
+  auto texel = [](const Pixels& px, int x, int y) {
+    const std::uint8_t* p = px.rgba.data() + (static_cast<std::size_t>(y) * px.width + x) * 4;
+    return Rgba{p[0], p[1], p[2], p[3]};
+  };
+  auto same = [](const Rgba& got, const Rgba& want) {
+    return got.r == want.r && got.g == want.g && got.b == want.b && got.a == want.a;
+  };
+  g.setInterpolation(true);
+  std::vector<Rgba> first;
+  for (int frame = 0; frame < 6; ++frame) {
+    g.beginFrame(kBlack);
+    g.drawImage(a, 0, 10, 20);
+    g.drawImage(a, 0, 30, 20, -1, 1, 0, kWhite, 1);  // mirrored: x 25 to 29
+    g.drawImage(b, 0, 40, 20);
+    g.drawImagePart(b, 0, 1, 2, 2, 3, 50, 20, 1, 1, kWhite, 1);
+    const std::vector<Rgba> got = g.readRegion(nullptr, 0, 0, 60, 30);
+    g.present();
+    if (frame == 0) {
+      first = got;
+      continue;
+    }
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      ASSERT_TRUE(same(got[i], first[i]))
+          << "frame " << frame << ", pixel " << i % 60 << "," << i / 60;
+    }
+  }
+  g.setInterpolation(false);
+  auto at = [&](int x, int y) { return first[static_cast<std::size_t>(y) * 60 + x]; };
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      EXPECT_TRUE(same(at(10 + x, 20 + y), texel(pa, x, y))) << x << "," << y;
+      EXPECT_TRUE(same(at(29 - x, 20 + y), texel(pa, x, y))) << "mirrored " << x << "," << y;
+    }
+  }
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 3; ++x) EXPECT_TRUE(same(at(40 + x, 20 + y), texel(pb, x, y)));
+  }
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 2; ++x) EXPECT_TRUE(same(at(50 + x, 20 + y), texel(pb, 1 + x, 2 + y)));
+  }
+  EXPECT_TRUE(same(at(52, 20), Rgba{0, 0, 0, 255}));  // the part ends with its second column
 }
 
 TEST(GraphicsDraw, SurfaceDrawnWithTintAndOpacity) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "platform/art_loader.hpp"
@@ -385,6 +386,34 @@ void useFixtureArtFromNothing(const test::TempFolder& dir) {
   g.setContentDir(dir.path().string());
   g.setImageCacheLimit(1);
   g.setImageCacheLimit(256u << 20);
+}
+
+// Frame 0's box lands at (x + 1, y) to (x + 3, y + 2), right and bottom
+// exclusive: a draw whose box ends at or starts beyond an edge of the target
+// changes nothing, and its art is not decoded for it.
+TEST(GraphicsArt, ArtDrawnWhollyOutsideTheTargetIsNotDecoded) {
+  test::TempFolder dir;
+  Graphics& g = gfx();
+  useFixtureArtFromNothing(dir);
+  const ImageRef art = g.art("sprFixture");
+  ASSERT_NE(art, nullptr);
+  SurfaceRef s = filledSurface(32, 32, kBlack, 1);
+  g.pushTarget(s);
+  g.drawImage(art, 0, -3, 10);  // ends at the left edge
+  g.drawImage(art, 0, 31, 10);  // starts at the right edge
+  g.drawImage(art, 0, 10, -2);  // ends at the top edge
+  g.drawImage(art, 0, 10, 32);  // starts at the bottom edge
+  g.drawImagePart(art, 0, 0, 0, 6, 5, -5, 10, 1, 1, kWhite, 1);
+  EXPECT_EQ(g.imageCacheBytes(), 0u);
+  g.drawImage(art, 0, -2, 30);  // its last column on column 0, first row on row 30
+  g.popTarget();
+  EXPECT_GT(g.imageCacheBytes(), 0u);
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 0, 30), 255, 0, 0, 255));
+  EXPECT_TRUE(pixelNear(g.readPixel(s, 0, 31), 255, 0, 0, 255));
+  for (const auto& [x, y] : {std::pair{0, 10}, {31, 10}, {10, 0}, {10, 31}, {1, 10}}) {
+    EXPECT_TRUE(pixelNear(g.readPixel(s, x, y), 0, 0, 0, 255)) << x << "," << y;
+  }
+  g.setContentDir("");
 }
 
 // Once its texture holds a frame's colours, only its opacities stay on the
