@@ -333,7 +333,7 @@ void Backend::finishPrefetch() {
   if (prefetched.empty()) return;
   for (std::thread& t : prefetchThreads) t.join();
   prefetchThreads.clear();
-  // Taken from the list first: taking pixels may drop the last holder of an image.
+  // Emptied first: nothing that taking the pixels calls finds them still pending.
   std::vector<DecodeJob> jobs = std::move(prefetched);
   prefetched.clear();
   for (DecodeJob& job : jobs) job.image->takeJob(job);

@@ -30,9 +30,9 @@
 
 namespace tv::sdl {
 
-// Decoded art kept: some thirty characters, within the program's memory goal
-// (a character's layers take about 2 MiB as textures and opacities).
-constexpr std::size_t kDefaultCacheLimit = 72u << 20;
+// Decoded art kept: some twenty-five characters, within the program's memory
+// goal (a character's layers take about 2.4 MiB as textures and opacities).
+constexpr std::size_t kDefaultCacheLimit = 64u << 20;
 
 inline std::string sdlError() {
   return SDL_GetError();
