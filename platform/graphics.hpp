@@ -89,6 +89,10 @@ class Graphics {
   // Decodes the art frames of the list that are not decoded yet, several at
   // once, so that drawing them next waits on no file.
   virtual void prepareFrames(std::span<const ArtFrame> frames) = 0;
+  // Starts decoding art frames on other threads and returns: frames needed
+  // only later are decoded while other work goes on. Drawing or testing one
+  // of them first waits for its decoding.
+  virtual void prefetchFrames(std::span<const ArtFrame> frames) { prepareFrames(frames); }
   // A PNG file as an image of `frames` frames side by side; null on failure.
   virtual ImageRef loadPng(const std::string& path, int frames, double xorigin, double yorigin) = 0;
   // Replaces an image's picture from a PNG file; a missing or broken file

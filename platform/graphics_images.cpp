@@ -130,6 +130,7 @@ Frame* SdlImage::pixelsOf(int frame) const {
   if (frame < 0 || frame >= frameCount()) return nullptr;
   auto* self = const_cast<SdlImage*>(this);
   Frame& f = self->frames_[static_cast<std::size_t>(frame)];
+  if (backend_->prefetching(this, frame)) backend_->finishPrefetch();
   if (f.pixels.empty() && f.width > 0 && !f.failed) self->decode(frame);
   if (!f.loaded || (f.pixels.empty() && f.width > 0)) return nullptr;
   self->touch(frame);
@@ -241,6 +242,15 @@ bool SdlImage::takeDecoded(int frame, Pixels&& px) {
   return true;
 }
 
+void SdlImage::takeJob(DecodeJob& job) {
+  // A frame decoded meanwhile keeps what it has.
+  if (pendingFile(job.frame).empty()) return;
+  if (!job.read) job.px = Pixels{};
+  if (!takeDecoded(job.frame, std::move(job.px))) {
+    logLine("graphics: cannot read art frame " + job.path);
+  }
+}
+
 std::size_t SdlImage::frameBytes(const Frame& f) const {
   const std::size_t texBytes = static_cast<std::size_t>(f.width) * f.height * 4;
   return f.pixels.size() + f.alpha.size() + (f.texture != nullptr ? texBytes : 0) +
@@ -286,24 +296,55 @@ ImageRef SdlGraphics::art(std::string_view name) {
   return result;
 }
 
-void SdlGraphics::prepareFrames(std::span<const ArtFrame> frames) {
-  struct Job {
-    SdlImage* image;
-    int frame;
-    std::string path;
-    Pixels px;
-    bool read = false;
-  };
-  std::vector<Job> jobs;
+namespace {
+
+// The frames of the list not decoded yet, each once, leaving out those that
+// are being decoded in the background.
+std::vector<DecodeJob> decodeJobs(const Backend& backend, std::span<const ArtFrame> frames) {
+  std::vector<DecodeJob> jobs;
   for (const ArtFrame& a : frames) {
     auto* image = dynamic_cast<SdlImage*>(a.image.get());
-    if (image == nullptr) continue;
+    if (image == nullptr || backend.prefetching(image, a.frame)) continue;
     std::string path = image->pendingFile(a.frame);
-    const bool listed = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
+    const bool listed = std::any_of(jobs.begin(), jobs.end(), [&](const DecodeJob& j) {
       return j.image == image && j.frame == a.frame;
     });
-    if (!path.empty() && !listed) jobs.push_back({image, a.frame, std::move(path), {}});
+    if (!path.empty() && !listed) jobs.push_back({a.image, image, a.frame, std::move(path), {}});
   }
+  return jobs;
+}
+
+}  // namespace
+
+void SdlGraphics::prefetchFrames(std::span<const ArtFrame> frames) {
+  backend_->finishPrefetch();
+  backend_->prefetched = decodeJobs(*backend_, frames);
+  for (DecodeJob& job : backend_->prefetched) {
+    backend_->prefetchThreads.emplace_back([&job] { job.read = loadPngPixels(job.path, job.px); });
+  }
+}
+
+bool Backend::prefetching(const SdlImage* image, int frame) const {
+  return std::any_of(prefetched.begin(), prefetched.end(),
+                     [&](const DecodeJob& j) { return j.image == image && j.frame == frame; });
+}
+
+void Backend::finishPrefetch() {
+  if (prefetched.empty()) return;
+  for (std::thread& t : prefetchThreads) t.join();
+  prefetchThreads.clear();
+  // Taken from the list first: taking pixels may drop the last holder of an image.
+  std::vector<DecodeJob> jobs = std::move(prefetched);
+  prefetched.clear();
+  for (DecodeJob& job : jobs) job.image->takeJob(job);
+}
+
+Backend::~Backend() {
+  for (std::thread& t : prefetchThreads) t.join();
+}
+
+void SdlGraphics::prepareFrames(std::span<const ArtFrame> frames) {
+  std::vector<DecodeJob> jobs = decodeJobs(*backend_, frames);
   if (jobs.empty()) return;
   // Files are read on worker threads; the frames take their pixels here.
   const unsigned workers =
@@ -318,11 +359,7 @@ void SdlGraphics::prepareFrames(std::span<const ArtFrame> frames) {
   for (unsigned t = 1; t < workers; ++t) threads.emplace_back(work);
   work();
   for (std::thread& t : threads) t.join();
-  for (Job& j : jobs) {
-    if (!j.image->takeDecoded(j.frame, std::move(j.px))) {
-      logLine("graphics: cannot read art frame " + j.path);
-    }
-  }
+  for (DecodeJob& j : jobs) j.image->takeJob(j);
 }
 
 void SdlGraphics::setContentDir(const std::string& dir) {

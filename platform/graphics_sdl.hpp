@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,6 +51,16 @@ struct CacheEntry {
   std::size_t bytes;
 };
 
+// An art file read on another thread for a frame.
+struct DecodeJob {
+  ImageRef holder;  // keeps the image while its file is read
+  SdlImage* image;
+  int frame;
+  std::string path;
+  Pixels px;
+  bool read = false;
+};
+
 // Shared by the graphics object and everything it made, so an image or a
 // surface that outlives the graphics object finds the renderer gone.
 struct Backend {
@@ -68,8 +79,15 @@ struct Backend {
   std::size_t cacheLimit = kDefaultCacheLimit;
   bool linear = false;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  // Frames being decoded in the background, a thread for each.
+  std::vector<DecodeJob> prefetched;
+  std::vector<std::thread> prefetchThreads;
 
+  ~Backend();
   void evict(const SdlImage* keep, int keepFrame);
+  bool prefetching(const SdlImage* image, int frame) const;
+  // Waits for the background decoding and gives the frames their pixels.
+  void finishPrefetch();
 };
 
 struct Frame {
@@ -123,6 +141,8 @@ class SdlImage final : public Image {
   std::string pendingFile(int frame) const;
   // Takes the decoded pixels of an art frame (false: they do not fit it).
   bool takeDecoded(int frame, Pixels&& px);
+  // Takes what a decode job read (a log line when it could not).
+  void takeJob(DecodeJob& job);
   // The frame's texture (or white mask), made if needed; null when empty.
   Frame* textured(int frame, bool mask);
   // The frame's stored box (left, top, width, height), known without decoding.
@@ -236,6 +256,7 @@ class SdlGraphics final : public Graphics {
   std::size_t imageCacheLimit() const override { return backend_->cacheLimit; }
   std::size_t imageCacheBytes() const override { return backend_->cacheBytes; }
   void prepareFrames(std::span<const ArtFrame> frames) override;
+  void prefetchFrames(std::span<const ArtFrame> frames) override;
   ImageRef loadPng(const std::string& path, int frames, double xorigin, double yorigin) override;
   bool replaceImageFromFile(const ImageRef& image, const std::string& path) override;
   void replaceColour(const ImageRef& image, Colour from, Colour to) override;

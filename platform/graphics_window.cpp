@@ -27,6 +27,7 @@ constexpr std::uint64_t kFrameWaitNanoseconds = 2'000'000'000;
 
 SdlGraphics::~SdlGraphics() {
   if (g_current == this) g_current = nullptr;
+  backend_->finishPrefetch();
   artCache_.clear();
   destroyAtlas();
   clearOutlinedTexts();

@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libgl1-mesa-dri libegl-mesa0 libegl1 libgles2
   fonts-dejavu-core
-  libcairo2-dev
+  libcairo2-dev libpng-dev
   libmd-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,5 +1,7 @@
 #include "selection/icons.hpp"
 
+#include <vector>
+
 #include "core/globals.hpp"
 #include "core/roster.hpp"
 #include "core/screen_objects.hpp"
@@ -10,6 +12,7 @@ namespace tv {
 
 void objMakeIcon1::onCreate() {
   Runtime& r = runtime();
+  std::vector<ArtFrame> shown;
   for (Side side : {Side::Left, Side::Right}) {
     const int n = side == Side::Left ? global.vornarg1 : global.vornarg2;
     auto* icon = r.create<objIcon>(sideNames(side).icon, x, y);
@@ -21,7 +24,10 @@ void objMakeIcon1::onCreate() {
     icon->yoffset = global.vrn.real(n, vrncol::kHair + boxcol::kY) - w;
     icon->mywidth = 5 * w;
     icon->myheight = 5 * w;
+    if (icon->sprite) shown.push_back({icon->sprite, static_cast<int>(icon->image_index)});
   }
+  // Decoded while the pair's picture is composed, for the next frame.
+  if (!shown.empty()) gfx().prefetchFrames(shown);
 }
 
 void objIcon::onCreate() {

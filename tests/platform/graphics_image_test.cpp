@@ -458,6 +458,29 @@ TEST(GraphicsArt, PreparedFramesAreDecodedTogether) {
   g.setContentDir("");
 }
 
+// Frames decoded in the background: a frame asked for waits for all of them,
+// the others are then decoded too, a frame being decoded is not read again
+// by prepareFrames, and a broken file is a frame that draws nothing.
+TEST(GraphicsArt, PrefetchedFramesAreTakenWhenOneIsNeeded) {
+  test::TempFolder dir;
+  Graphics& g = gfx();
+  useFixtureArtFromNothing(dir);
+  const ImageRef art = g.art("sprFixture");
+  const ImageRef broken = g.art("sprBroken");
+  ASSERT_TRUE(art && broken);
+  const ArtFrame frames[] = {{art, 0}, {art, 2}, {broken, 0}, {art, 0}};
+  g.prefetchFrames(frames);
+  g.prepareFrames(frames);
+  EXPECT_EQ(g.imageCacheBytes(), 0u);  // still in the background
+  EXPECT_TRUE(art->opaqueAt(0, 4, 2));
+  EXPECT_EQ(g.imageCacheBytes(), (2 * 2 + 1 * 1) * 4u);  // frames 0 and 2 as RGBA
+  std::filesystem::remove_all(dir.path() / "art" / "sprFixture");
+  EXPECT_TRUE(pixelNear(test::imagePixel(art, 2, 1), 255, 0, 0, 255));
+  EXPECT_FALSE(broken->opaqueAt(0, 1, 1));
+  EXPECT_TRUE(pixelNear(test::imagePixel(broken, 0, 0), 0, 0, 0, 255));
+  g.setContentDir("");
+}
+
 TEST(GraphicsArt, MissingAndBrokenArtDrawNothing) {
   test::TempFolder dir;
   writeArtFixture(dir);
