@@ -14,6 +14,9 @@ constexpr int kAtlasSide = 1024;
 constexpr int kLargestPlaced = 384;
 // Frames in a row a texture is drawn in before the atlas takes it.
 constexpr int kStreakToPlace = 3;
+// Textures taken in one frame, at most: each switches the render target
+// twice, which ends a batch of the driver's work.
+constexpr int kPlacesPerFrame = 2;
 // Textures not drawn for this many frames are forgotten; a full atlas packs
 // anew once its packing is this old.
 constexpr std::uint64_t kForgetFrames = 600;
@@ -50,6 +53,8 @@ Atlas::Entry& SdlGraphics::admitToAtlas(SDL_Texture* tex) {
 }
 
 bool SdlGraphics::placeInAtlas(Atlas::Entry& e) {
+  if (atlas_.placesFrame != framesBegun_) atlas_.placesFrame = framesBegun_, atlas_.places = 0;
+  if (atlas_.places >= kPlacesPerFrame) return false;
   SDL_Renderer* r = backend_->renderer;
   int w = 0, h = 0;
   if (SDL_QueryTexture(e.source, nullptr, nullptr, &w, &h) != 0 || w > kAtlasSide ||
@@ -92,6 +97,7 @@ bool SdlGraphics::placeInAtlas(Atlas::Entry& e) {
   SDL_RenderCopy(r, e.source, &whole, &e.place);
   bindTarget();
   e.placed = true;
+  ++atlas_.places;
   return true;
 }
 

@@ -226,6 +226,8 @@ struct Atlas {
   bool failed = false;
   int shelfX = 0, shelfY = 0, shelfHeight = 0;  // packing: rows of places
   std::uint64_t packedSince = 0;                // the frame packing began anew
+  std::uint64_t placesFrame = 0;                // the frame `places` counts in
+  int places = 0;                               // textures taken in it
   struct Entry {
     SDL_Texture* source;
     std::uint64_t lastFrame;  // the last frame it was drawn in
