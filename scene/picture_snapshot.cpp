@@ -185,16 +185,15 @@ ImageRef flatAuraRings(const PictureSnapshot& source, const AuraRings& rings,
   // Only the box the copies reach is worked out and kept, with a transparent
   // pixel around it: outside it every opacity is 0, so the image draws as
   // the whole region would, filtered or not.
+  const int sw = src.right - src.left + 1, sh = src.bottom - src.top + 1;
   PixelBox box;
   if (!src.empty() && !copies.empty()) {
     int reach = 0;
     for (const RingCopy& c : copies) reach = std::max({reach, std::abs(c.dx), std::abs(c.dy)});
-    const int sw = src.right - src.left + 1, sh = src.bottom - src.top + 1;
     box = {std::max(0, -ox - reach - 1), std::max(0, -oy - reach - 1),
            std::min(w - 1, -ox + sw - 1 + reach + 1), std::min(h - 1, -oy + sh - 1 + reach + 1)};
   }
   if (box.empty()) return gfx().imageFromPart(Pixels{}, 0, 0, w, h, image.xorigin, image.yorigin);
-  const int sw = src.right - src.left + 1, sh = src.bottom - src.top + 1;
   std::vector<float> opacity(static_cast<std::size_t>(sw) * sh);
   for (int y = 0; y < sh; ++y) {
     const std::uint8_t* row =
@@ -212,11 +211,12 @@ ImageRef flatAuraRings(const PictureSnapshot& source, const AuraRings& rings,
     const int x0 = std::max(0, -shiftX), x1 = std::min(sw, bw - shiftX);
     const int y0 = std::max(0, -shiftY), y1 = std::min(sh, bh - shiftY);
     for (int y = y0; y < y1; ++y) {
-      const float* __restrict from = opacity.data() + static_cast<std::size_t>(y) * sw;
-      float* __restrict to = cover.data() + static_cast<std::size_t>(y + shiftY) * bw + shiftX;
-      for (int x = x0; x < x1; ++x) {
-        const float s = c.alpha * from[x];
-        to[x] = s + to[x] * (1 - s);
+      const float* __restrict from = opacity.data() + static_cast<std::size_t>(y) * sw + x0;
+      float* __restrict to =
+          cover.data() + static_cast<std::size_t>(y + shiftY) * bw + (x0 + shiftX);
+      for (int k = 0; k < x1 - x0; ++k) {
+        const float s = c.alpha * from[k];
+        to[k] = s + to[k] * (1 - s);
       }
     }
   }
