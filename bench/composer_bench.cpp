@@ -14,6 +14,7 @@
 #include "core/roster.hpp"
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
+#include "selection/kind_names.hpp"
 
 namespace {
 
@@ -30,6 +31,8 @@ struct Bench {
     gfx().setImageCacheLimit(kCacheBytes);
     registerComposerKinds(runtime);
     runtime.registerKind<PairRunner>(kBenchRunner);
+    // The pair change also makes the icons' maker: a plain object here.
+    runtime.registerKind<Object>(kinds::objMakeIcon1);
     runtime.addScreen(Screen{"bench", 768, 1280, kBlack, {}});
     runtime.startScreen("bench");
     global = Globals{};
