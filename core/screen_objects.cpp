@@ -28,8 +28,26 @@ double labelScale(std::string_view font, std::string_view text) {
   return width > room ? room / width : 1.0;
 }
 
+// An outlined label centred on x and shrunk to fit the room: drawn, or only
+// its picture made ready for drawing.
+enum class LabelStep { Draw, Prepare };
+void outlinedLabel(LabelStep step, std::string_view font, double x, double y, std::string_view text,
+                   std::span<const Offset> offsets, Colour outlineColour, Colour colour) {
+  const double scale = labelScale(font, text);
+  if (step == LabelStep::Draw) {
+    gfx().drawTextOutlined(font, x, y, text, scale, offsets, outlineColour, colour, HAlign::Centre);
+  } else {
+    gfx().prepareTextOutlined(font, x, y, text, scale, offsets, outlineColour, colour,
+                              HAlign::Centre);
+  }
+}
+
+void nameLabel(LabelStep step, std::string_view font, double x, double y, std::string_view text) {
+  outlinedLabel(step, font, x, y, text, kNameOutline, kWhite, kNameInk);
+}
+
 void drawNameLabel(std::string_view font, double x, double y, std::string_view text) {
-  drawOutlinedText(font, x, y, text, kNameOutline, kWhite, kNameInk);
+  nameLabel(LabelStep::Draw, font, x, y, text);
 }
 
 }  // namespace
@@ -47,8 +65,7 @@ std::span<const Offset> promptOutline() {
 
 void drawOutlinedText(std::string_view font, double x, double y, std::string_view text,
                       std::span<const Offset> offsets, Colour outlineColour, Colour colour) {
-  gfx().drawTextOutlined(font, x, y, text, labelScale(font, text), offsets, outlineColour, colour,
-                         HAlign::Centre);
+  outlinedLabel(LabelStep::Draw, font, x, y, text, offsets, outlineColour, colour);
 }
 
 // [SECTION] Quit prompt -------------------------------------------------------
@@ -121,9 +138,7 @@ void objOverlay::onAlarm(int index) {
 void NameLabelPicture::prepare(std::string_view font, double x, double y, std::string_view text) {
   if (text == text_ && x == x_ && y == y_) return;
   text_ = text, x_ = x, y_ = y;
-  if (!Graphics::available()) return;
-  gfx().prepareTextOutlined(font, x, y, text, labelScale(font, text), kNameOutline, kWhite,
-                            kNameInk, HAlign::Centre);
+  if (Graphics::available()) nameLabel(LabelStep::Prepare, font, x, y, text);
 }
 
 void objNameTxt::onCreate() {
