@@ -180,9 +180,35 @@ void SdlGraphics::drawFrame(const ImageRef& image, int frame, bool flat, double 
   }
   Frame* f = img->textured(index, flat);
   if (f == nullptr) return;
+  if (!flat && angle == 0 && f->solid &&
+      fillSolid(*f,
+                placed(f->left - img->xorigin, f->top - img->yorigin, f->width, f->height, x, y,
+                       xscale, yscale, 0),
+                colour, alpha)) {
+    return;
+  }
   const SDL_Rect src{0, 0, f->width, f->height};
   copy(flat ? f->mask : f->texture, src, f->left - img->xorigin, f->top - img->yorigin, f->width,
        f->height, x, y, xscale, yscale, angle, colour, alpha);
+}
+
+bool SdlGraphics::fillSolid(const Frame& f, const Placed& p, Colour tint, double alpha) {
+  // A texel times the tint, both as fractions of 255, is exact where either
+  // is 0 or 255; the sampled texel is the frame's colour wherever it falls.
+  const int tints[3] = {colourRed(tint), colourGreen(tint), colourBlue(tint)};
+  const std::uint8_t texels[3] = {f.solidRed, f.solidGreen, f.solidBlue};
+  Uint8 fill[3];
+  for (int i = 0; i < 3; ++i) {
+    if (texels[i] != 0 && texels[i] != 255 && tints[i] != 255) return false;
+    fill[i] = static_cast<Uint8>(texels[i] == 255 ? tints[i] : texels[i]);
+  }
+  if (p.dst.w == 0 || p.dst.h == 0 || drawsNothing(alpha) || !reachesTarget(p)) return true;
+  SDL_Renderer* r = backend_->renderer;
+  drawWithin(p.x0, p.y0, p.x1, p.y1);
+  SDL_SetRenderDrawBlendMode(r, backend_->blend);
+  SDL_SetRenderDrawColor(r, fill[0], fill[1], fill[2], alphaByte(alpha));
+  SDL_RenderFillRectF(r, &p.dst);
+  return true;
 }
 
 void SdlGraphics::copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw,
@@ -200,11 +226,13 @@ void SdlGraphics::copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double 
   const bool unscaled = angle == 0 && std::fabs(xscale) == 1 && std::fabs(yscale) == 1 &&
                         uw == src.w && uh == src.h && dst.x == std::floor(dst.x) &&
                         dst.y == std::floor(dst.y);
-  if (unscaled && !composing_ && currentTarget() == screen_.get()) {
-    if (const SDL_Rect* place = atlasPlace(tex)) {
-      tex = atlas_.texture;
-      from.x += place->x, from.y += place->y;
-      linear = false;
+  if (unscaled) {
+    linear = false;
+    if (!composing_ && currentTarget() == screen_.get()) {
+      if (const SDL_Rect* place = atlasPlace(tex)) {
+        tex = atlas_.texture;
+        from.x += place->x, from.y += place->y;
+      }
     }
   }
   SDL_SetTextureBlendMode(tex, backend_->blend);

@@ -21,6 +21,17 @@ namespace {
 // Art files read at once by prepareFrames, at most.
 constexpr unsigned kDecodeWorkers = 8;
 
+void findSolidColour(Frame& f) {
+  f.solid = false;
+  const std::vector<std::uint8_t>& px = f.pixels;
+  if (px.size() < 4 || px[3] != 255) return;
+  for (std::size_t i = 4; i < px.size(); i += 4) {
+    if (std::memcmp(&px[i], px.data(), 4) != 0) return;
+  }
+  f.solid = true;
+  f.solidRed = px[0], f.solidGreen = px[1], f.solidBlue = px[2];
+}
+
 void computeOpaqueBox(Frame& f) {
   const PixelBox box = opaqueBoxOf(f.pixels.data(), f.width, f.height);
   f.hasOpaque = !box.empty();
@@ -164,6 +175,7 @@ Frame* SdlImage::textured(int frame, bool mask) {
     return nullptr;
   }
   SDL_UpdateTexture(tex, nullptr, mask ? white.data() : f.pixels.data(), f.width * 4);
+  if (!mask) findSolidColour(f);
   if (!mask && !f.owned) {
     // The texture holds the colours now; the opacities stay for hit tests.
     f.alpha = opacities(f.pixels);

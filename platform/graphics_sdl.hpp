@@ -98,6 +98,10 @@ struct Frame {
   bool hasOpaque = false;
   bool owned = false;   // pixels made at run time: kept, never evicted
   bool loaded = false;  // pixels or opacities present
+  // Every pixel the same opaque colour (known once the texture is made):
+  // such a frame can be drawn as a filled rectangle.
+  bool solid = false;
+  std::uint8_t solidRed = 0, solidGreen = 0, solidBlue = 0;
   bool failed = false;  // art file could not be read
   // RGBA. Art keeps them only until its texture holds them, and then only
   // the opacities (for hit tests and flat drawing).
@@ -360,6 +364,9 @@ class SdlGraphics final : public Graphics {
   bool placeInAtlas(Atlas::Entry& e);
   void dropOldAtlasEntries();
   void destroyAtlas();
+  // Fills the quad of `p` as a copy of a solid frame tinted so would: true
+  // when it could (each channel of the product exact), false to copy instead.
+  bool fillSolid(const Frame& f, const Placed& p, Colour tint, double alpha);
   void copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw, double uh,
             double x, double y, double xscale, double yscale, double angle, Colour tint,
             double alpha);

@@ -1,6 +1,7 @@
 // Drawing and blend modes, probed at interior pixels with a tolerance of 3.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -323,6 +324,78 @@ TEST(GraphicsDraw, SurfaceDrawnWithTintAndOpacity) {
   });
   EXPECT_TRUE(pixelNear(got, 128, 0, 0, 255));
   (void)g;
+}
+
+// A frame of one opaque colour is drawn as a filled rectangle where that gives
+// the same bytes: compared with a frame of the same colour but for its last
+// pixel, which is drawn from its texture, away from that pixel.
+TEST(GraphicsDraw, FramesOfOneColourDrawAsTheirTextureWould) {
+  Graphics& g = gfx();
+  auto frame = [&](Colour colour, bool speckled) {
+    Pixels px{6, 6, {}};
+    for (int i = 0; i < 36; ++i) {
+      const bool odd = speckled && i == 35;
+      px.rgba.insert(px.rgba.end(), {static_cast<std::uint8_t>(colourRed(colour)),
+                                     static_cast<std::uint8_t>(colourGreen(colour)),
+                                     static_cast<std::uint8_t>(odd ? 7 : colourBlue(colour)),
+                                     static_cast<std::uint8_t>(odd ? 200 : 255)});
+    }
+    return g.imageFromPixels(px, 0, 0);
+  };
+  struct Case {
+    const char* what;
+    Colour colour, tint;
+    double alpha, x, y, scale;
+    BlendMode mode;
+    bool interpolate;
+  } cases[] = {
+      {"black dimming layer scaled", kBlack, kWhite, 0.6, 2, 3, 3, BlendMode::Normal, true},
+      {"white tinted at a fractional place", kWhite, makeColour(200, 90, 3), 0.45, 1.5, 2.25, 1,
+       BlendMode::Normal, false},
+      {"mixed colour, untinted", makeColour(120, 33, 250), kWhite, 0.8, 4, 4, 2, BlendMode::Normal,
+       false},
+      {"mixed colour, tinted: drawn from the texture", makeColour(120, 33, 250),
+       makeColour(128, 255, 0), 0.7, 4, 4, 2, BlendMode::Normal, true},
+      {"added", makeColour(0, 255, 128), makeColour(77, 77, 77), 0.5, 3, 1, 2, BlendMode::Add,
+       false},
+      {"subtracted, mirrored", kWhite, makeColour(30, 60, 90), 1, 20, 4, -2, BlendMode::Subtract,
+       false},
+  };
+  for (const Case& c : cases) {
+    std::vector<Rgba> got[2];
+    for (int speckled = 0; speckled < 2; ++speckled) {
+      const ImageRef image = frame(c.colour, speckled == 1);
+      SurfaceRef target = test::filledSurface(32, 32, makeColour(90, 140, 200), 0.75);
+      g.pushTarget(target);
+      g.setInterpolation(c.interpolate);
+      g.setBlend(c.mode);
+      g.drawImage(image, 0, c.x, c.y, c.scale, std::fabs(c.scale), 0, c.tint, c.alpha);
+      g.setBlend(BlendMode::Normal);
+      g.setInterpolation(false);
+      g.popTarget();
+      got[speckled] = g.readRegion(target, 0, 0, 32, 32);
+    }
+    // Pixels more than a source pixel away from the odd one.
+    const double reach = 2 * std::fabs(c.scale);
+    const double oddX = c.scale > 0 ? c.x + 5 * c.scale : c.x + 6 * c.scale;
+    const Rgba clear = got[0][31 * 32];
+    int drawn = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const bool nearOdd = x + 1 > oddX - reach && x < oddX + reach + 1 &&
+                             y + 1 > c.y + 5 * std::fabs(c.scale) - reach;
+        if (nearOdd) continue;
+        const Rgba& a = got[0][static_cast<std::size_t>(y) * 32 + x];
+        const Rgba& b = got[1][static_cast<std::size_t>(y) * 32 + x];
+        ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a)
+            << c.what << " at (" << x << "," << y << "): " << int(a.r) << "," << int(a.g) << ","
+            << int(a.b) << "," << int(a.a) << " against " << int(b.r) << "," << int(b.g) << ","
+            << int(b.b) << "," << int(b.a);
+        if (a.r != clear.r || a.g != clear.g || a.b != clear.b || a.a != clear.a) ++drawn;
+      }
+    }
+    EXPECT_GE(drawn, 12) << c.what;
+  }
 }
 
 }  // namespace
