@@ -180,6 +180,10 @@ class Graphics {
   // pixels): then draw.
   virtual bool pixelsDrawnOnClear(const PlainDrawing& drawing, Colour clear, int left, int top,
                                   int width, int height, Pixels& out) = 0;
+  // The pixels outside of which `drawing` leaves a surface as it is: its
+  // frame's stored part as placed (empty for a frame of no pixels). False
+  // where pixelsDrawnOnClear is for any rectangle.
+  virtual bool plainDrawingBox(const PlainDrawing& drawing, PixelBox& box) = 0;
 
   // PNG files: written to a temporary file and renamed into place, parent
   // folders made; false on failure.

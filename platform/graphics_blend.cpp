@@ -55,6 +55,21 @@ const SdlGraphics::BlendTable* SdlGraphics::blendTableOver(Colour clearColour) {
   return &blendTables_.emplace(clearColour, std::move(table)).first->second;
 }
 
+bool SdlGraphics::plainDrawingBox(const PlainDrawing& drawing, PixelBox& box) {
+  box = PixelBox{};
+  auto* img = dynamic_cast<SdlImage*>(drawing.image.get());
+  if (img == nullptr || img->frameCount() == 0 || drawing.scale < 1) return false;
+  const Frame& f = img->storedBox(wrapFrame(*img, drawing.frame));
+  const double x0 = drawing.x + (f.left - img->xorigin) * drawing.scale;
+  const double y0 = drawing.y + (f.top - img->yorigin) * drawing.scale;
+  if (!onGrid(x0) || !onGrid(y0)) return false;
+  if (f.width <= 0 || f.height <= 0) return true;
+  box.left = static_cast<int>(x0), box.top = static_cast<int>(y0);
+  box.right = box.left + f.width * drawing.scale - 1;
+  box.bottom = box.top + f.height * drawing.scale - 1;
+  return true;
+}
+
 bool SdlGraphics::pixelsDrawnOnClear(const PlainDrawing& drawing, Colour clear, int left, int top,
                                      int width, int height, Pixels& out) {
   out = Pixels{};

@@ -99,8 +99,15 @@ PictureSnapshot snapshotPixels(Object& object, const PlainDrawing& drawing,
   const int h = regionSize(spec.regionHeight, spec.surfaceHeight);
   if (w <= 0 || h <= 0) return snapshotPixels(object, spec);
   Graphics& g = gfx();
+  // Only the part of the region the drawing reaches is worked out and kept.
+  PixelBox part;
+  if (!g.plainDrawingBox(drawing, part)) return snapshotPixels(object, spec);
+  part = {std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, w - 1),
+          std::min(part.bottom, h - 1)};
   Pixels region, key;
-  if (!g.pixelsDrawnOnClear(drawing, spec.clear, 0, 0, w, h, region) ||
+  if ((!part.empty() &&
+       !g.pixelsDrawnOnClear(drawing, spec.clear, part.left, part.top, part.right - part.left + 1,
+                             part.bottom - part.top + 1, region)) ||
       (spec.removeBackground &&
        !g.pixelsDrawnOnClear(drawing, spec.clear, 0, spec.surfaceHeight - 1, 1, 1, key))) {
     return snapshotPixels(object, spec);
@@ -108,6 +115,7 @@ PictureSnapshot snapshotPixels(Object& object, const PlainDrawing& drawing,
   PictureSnapshot shot;
   shot.xorigin = spec.xorigin;
   shot.yorigin = spec.yorigin;
+  if (!part.empty()) shot.left = part.left, shot.top = part.top;
   shot.pixels = std::move(region);
   if (spec.removeBackground)
     clearColourKey(shot.pixels.rgba, key.rgba[0], key.rgba[1], key.rgba[2]);
@@ -179,8 +187,8 @@ ImageRef flatAuraRings(const PictureSnapshot& source, const AuraRings& rings,
   const Pixels& px = source.pixels;
   // The source's pixels with any opacity, placed as drawing it at (0, 0) would.
   const PixelBox src = opaqueBoxOf(px.rgba.data(), px.width, px.height);
-  const int ox = static_cast<int>(std::lround(source.xorigin)) - src.left;
-  const int oy = static_cast<int>(std::lround(source.yorigin)) - src.top;
+  const int ox = static_cast<int>(std::lround(source.xorigin)) - source.left - src.left;
+  const int oy = static_cast<int>(std::lround(source.yorigin)) - source.top - src.top;
   const std::vector<RingCopy> copies = ringCopies(rings);
   // Only the box the copies reach is worked out and kept, with a transparent
   // pixel around it: outside it every opacity is 0, so the image draws as

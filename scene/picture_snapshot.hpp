@@ -26,9 +26,13 @@ struct SnapshotSpec {
 ImageRef snapshotObject(Object& object, const SnapshotSpec& spec);
 
 // The same snapshot as pixels with its origin, for work on the CPU; empty
-// pixels where snapshotObject gives null.
+// pixels where snapshotObject gives null. The pixels may hold only a part of
+// the region, whose top-left stands at (left, top) in it (empty when nothing
+// is drawn there): outside that part the region holds the clear colour at
+// opacity 0.
 struct PictureSnapshot {
   Pixels pixels;
+  int left = 0, top = 0;
   double xorigin = 0, yorigin = 0;
 };
 PictureSnapshot snapshotPixels(Object& object, const SnapshotSpec& spec);

@@ -18,6 +18,7 @@
 #include "core/pair_change.hpp"
 #include "core/roster.hpp"
 #include "platform/graphics.hpp"
+#include "platform/pixels.hpp"
 #include "scene/kind_names.hpp"
 #include "scene/lasting_effects.hpp"
 #include "scene/picture_snapshot.hpp"
@@ -84,6 +85,21 @@ TEST(AuraRings, FlatRingsMatchTheDrawnRings) {
   shot.yorigin = -20;
   const ImageRef source = gfx().imageFromPixels(shot.pixels, shot.xorigin, shot.yorigin);
   ASSERT_TRUE(source);
+  // The same snapshot holding only the part with any opacity.
+  PictureSnapshot part = shot;
+  const PixelBox box = opaqueBoxOf(shot.pixels.rgba.data(), 60, 80);
+  part.pixels = cropPixels(shot.pixels, box);
+  part.left = box.left, part.top = box.top;
+  ASSERT_LT(part.pixels.width, 60);
+  auto drawnFlat = [](const ImageRef& image) {
+    SurfaceRef back = gfx().createSurface(100, 130);
+    gfx().pushTarget(back);
+    gfx().clear(kBlack, 0);
+    gfx().setBlend(BlendMode::Normal);
+    gfx().drawImage(image, 0, 0, 0);
+    gfx().popTarget();
+    return gfx().readRegion(back, 0, 0, 100, 130);
+  };
   for (double reach : {2.0, 10.0, 14.0, 19.0}) {
     SCOPED_TRACE(reach);
     const AuraRings rings{reach, reach == 2 ? 0.85 : 0.6 / reach, 0.1, makeColourHsv(46, 145, 255)};
@@ -91,14 +107,13 @@ TEST(AuraRings, FlatRingsMatchTheDrawnRings) {
     const ImageRef flat = flatAuraRings(shot, rings, {120, 140, 100, 130, 0, 0});
     ASSERT_TRUE(drawn && flat);
     ASSERT_EQ(flat->width(), 100);
-    SurfaceRef back = gfx().createSurface(100, 130);
-    gfx().pushTarget(back);
-    gfx().clear(kBlack, 0);
-    gfx().setBlend(BlendMode::Normal);
-    gfx().drawImage(flat, 0, 0, 0);
-    gfx().popTarget();
     const std::vector<Rgba> want = gfx().readRegion(drawn, 0, 0, 100, 130);
-    const std::vector<Rgba> got = gfx().readRegion(back, 0, 0, 100, 130);
+    const std::vector<Rgba> got = drawnFlat(flat);
+    const std::vector<Rgba> fromPart =
+        drawnFlat(flatAuraRings(part, rings, {120, 140, 100, 130, 0, 0}));
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), fromPart.begin(), [](Rgba a, Rgba b) {
+      return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    })) << "a part of the snapshot gives the rings of the whole";
     int worst = 0, covered = 0;
     for (std::size_t i = 0; i < want.size(); ++i) {
       worst = std::max(worst, std::abs(want[i].a - got[i].a));
@@ -264,8 +279,29 @@ TEST(SharedPictures, EffectsOutliveTheRebuildsThatFreeTheirPicture) {
   for (int i = 0; i < 30; ++i) runtime.runFrame();
 }
 
-// The effects' snapshots of the picture, worked out on the CPU, against the
-// picture drawn and read back, over pairs from the whole roster.
+// The region a snapshot holds a part of: the clear colour at opacity 0 around it.
+Pixels wholeRegion(const PictureSnapshot& shot, Colour clear, int width, int height) {
+  Pixels region{width, height, {}};
+  for (int i = 0; i < width * height; ++i) {
+    region.rgba.insert(region.rgba.end(), {static_cast<std::uint8_t>(colourRed(clear)),
+                                           static_cast<std::uint8_t>(colourGreen(clear)),
+                                           static_cast<std::uint8_t>(colourBlue(clear)), 0});
+  }
+  const Pixels& part = shot.pixels;
+  for (int y = 0; y < part.height; ++y) {
+    for (int x = 0; x < part.width; ++x) {
+      const int rx = shot.left + x, ry = shot.top + y;
+      if (rx < 0 || ry < 0 || rx >= width || ry >= height) continue;
+      std::copy_n(&part.rgba[(static_cast<std::size_t>(y) * part.width + x) * 4], 4,
+                  &region.rgba[(static_cast<std::size_t>(ry) * width + rx) * 4]);
+    }
+  }
+  return region;
+}
+
+// The effects' snapshots of the picture, worked out on the CPU (only the part
+// the picture reaches), against the picture drawn and read back, over pairs
+// from the whole roster.
 TEST(PictureSnapshots, WorkedOutAsDrawnForManyPairs) {
   gfx();
   test::TempFolder folder;
@@ -301,9 +337,11 @@ TEST(PictureSnapshots, WorkedOutAsDrawnForManyPairs) {
       const PictureSnapshot worked = pictureSnapshot(*composer, shot.spec);
       composer->y -= shot.lowered;
       ASSERT_GT(drawn.pixels.width, 0);
-      EXPECT_EQ(worked.pixels.width, drawn.pixels.width);
-      EXPECT_EQ(worked.pixels.height, drawn.pixels.height);
-      EXPECT_TRUE(worked.pixels.rgba == drawn.pixels.rgba)
+      EXPECT_LE(worked.pixels.width, drawn.pixels.width);
+      EXPECT_LE(worked.pixels.height, drawn.pixels.height);
+      const Pixels region =
+          wholeRegion(worked, shot.spec.clear, drawn.pixels.width, drawn.pixels.height);
+      EXPECT_TRUE(region.rgba == drawn.pixels.rgba)
           << "pair at " << i << ", lowered " << shot.lowered;
     }
     ++compared;
