@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/composer.hpp"
@@ -165,6 +166,15 @@ struct RingCopy {
   float alpha;
 };
 
+// Normal blending of one copy's row of opacities over the cover, in floats
+// as the rings are worked out everywhere.
+void blendRow(const float* __restrict from, float* __restrict to, int n, float alpha) {
+  for (int k = 0; k < n; ++k) {
+    const float s = alpha * from[k];
+    to[k] = s + to[k] * (1 - s);
+  }
+}
+
 std::vector<RingCopy> ringCopies(const AuraRings& rings) {
   std::vector<RingCopy> copies;
   double alpha = rings.firstAlpha;
@@ -203,11 +213,18 @@ ImageRef flatAuraRings(const PictureSnapshot& source, const AuraRings& rings,
   }
   if (box.empty()) return gfx().imageFromPart(Pixels{}, 0, 0, w, h, image.xorigin, image.yorigin);
   std::vector<float> opacity(static_cast<std::size_t>(sw) * sh);
+  // Each row's span of pixels with any opacity: outside it a copy leaves its
+  // cover as it is.
+  std::vector<std::pair<int, int>> spans(static_cast<std::size_t>(sh), {0, 0});
   for (int y = 0; y < sh; ++y) {
     const std::uint8_t* row =
         px.rgba.data() + (static_cast<std::size_t>(y + src.top) * px.width + src.left) * 4;
-    for (int x = 0; x < sw; ++x)
+    auto& [first, end] = spans[static_cast<std::size_t>(y)];
+    first = sw;
+    for (int x = 0; x < sw; ++x) {
       opacity[static_cast<std::size_t>(y) * sw + x] = row[x * 4 + 3] / 255.0f;
+      if (row[x * 4 + 3] != 0) first = std::min(first, x), end = x + 1;
+    }
   }
   const int bw = box.right - box.left + 1, bh = box.bottom - box.top + 1;
   // Normal blending of every copy, in the drawing's order; a source pixel of
@@ -219,13 +236,12 @@ ImageRef flatAuraRings(const PictureSnapshot& source, const AuraRings& rings,
     const int x0 = std::max(0, -shiftX), x1 = std::min(sw, bw - shiftX);
     const int y0 = std::max(0, -shiftY), y1 = std::min(sh, bh - shiftY);
     for (int y = y0; y < y1; ++y) {
-      const float* __restrict from = opacity.data() + static_cast<std::size_t>(y) * sw + x0;
-      float* __restrict to =
-          cover.data() + static_cast<std::size_t>(y + shiftY) * bw + (x0 + shiftX);
-      for (int k = 0; k < x1 - x0; ++k) {
-        const float s = c.alpha * from[k];
-        to[k] = s + to[k] * (1 - s);
-      }
+      const auto [first, end] = spans[static_cast<std::size_t>(y)];
+      const int from = std::max(x0, first), to = std::min(x1, end);
+      if (from >= to) continue;
+      blendRow(opacity.data() + static_cast<std::size_t>(y) * sw + from,
+               cover.data() + static_cast<std::size_t>(y + shiftY) * bw + (from + shiftX),
+               to - from, c.alpha);
     }
   }
   Pixels out;
@@ -239,7 +255,8 @@ ImageRef flatAuraRings(const PictureSnapshot& source, const AuraRings& rings,
     out.rgba[k * 4] = r;
     out.rgba[k * 4 + 1] = g;
     out.rgba[k * 4 + 2] = b;
-    out.rgba[k * 4 + 3] = static_cast<std::uint8_t>(std::lround(cover[k] * 255));
+    // Rounded half away from zero, as lround would round the product.
+    out.rgba[k * 4 + 3] = static_cast<std::uint8_t>(static_cast<double>(cover[k] * 255) + 0.5);
   }
   return gfx().imageFromPart(std::move(out), box.left, box.top, w, h, image.xorigin, image.yorigin);
 }
