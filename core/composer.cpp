@@ -126,6 +126,14 @@ void drawLayers(std::span<const rules::Step> order, const Object& runner,
     frames.push_back({std::move(image), layer.frame});
   });
   g.prepareFrames(frames);
+  std::vector<PlannedDraw> draws;
+  draws.reserve(placed.size());
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const rules::PlacedLayer& layer = placed[i];
+    draws.push_back({frames[i].image, layer.frame, runner.x + layer.at.x, runner.y + layer.at.y,
+                     layer.at.xscale, layer.at.yscale, 0, layer.alpha});
+  }
+  g.readyForDraws(draws);
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const rules::PlacedLayer& layer = placed[i];
     g.drawImage(frames[i].image, layer.frame, runner.x + layer.at.x, runner.y + layer.at.y,

@@ -59,6 +59,13 @@ struct ArtFrame {
   int frame = 0;
 };
 
+// A drawImage call to come: the frame, where it lands and at what opacity.
+struct PlannedDraw {
+  ImageRef image;
+  int frame = 0;
+  double x = 0, y = 0, xscale = 1, yscale = 1, angle = 0, alpha = 1;
+};
+
 // One frame of an image drawn at (x, y), scaled by a whole factor, untinted
 // at full opacity.
 struct PlainDrawing {
@@ -93,6 +100,10 @@ class Graphics {
   // only later are decoded while other work goes on. Drawing or testing one
   // of them first waits for its decoding.
   virtual void prefetchFrames(std::span<const ArtFrame> frames) { prepareFrames(frames); }
+  // Readies the current target for these draws at once, as each would ready
+  // it by itself: a surface cleared lazily fills all the box they reach in
+  // one go, not piece by piece as they come.
+  virtual void readyForDraws(std::span<const PlannedDraw> draws) = 0;
   // A PNG file as an image of `frames` frames side by side; null on failure.
   virtual ImageRef loadPng(const std::string& path, int frames, double xorigin, double yorigin) = 0;
   // Replaces an image's picture from a PNG file; a missing or broken file

@@ -73,6 +73,30 @@ void SdlGraphics::drawRect(double x1, double y1, double x2, double y2, Colour co
   SDL_RenderFillRectsF(r, edges, 4);
 }
 
+void SdlGraphics::readyForDraws(std::span<const PlannedDraw> draws) {
+  // The union of the boxes drawFrame readies, for the draws that ready any.
+  double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const PlannedDraw& d : draws) {
+    auto* img = dynamic_cast<SdlImage*>(d.image.get());
+    if (img == nullptr || img->frameCount() == 0 || d.xscale == 0 || d.yscale == 0 ||
+        drawsNothing(d.alpha)) {
+      continue;
+    }
+    const Frame& f = img->storedBox(wrapFrame(*img, d.frame));
+    if (f.width <= 0 || f.height <= 0 || f.failed) continue;
+    const Placed p = placed(f.left - img->xorigin, f.top - img->yorigin, f.width, f.height, d.x,
+                            d.y, d.xscale, d.yscale, d.angle);
+    if (!reachesTarget(p)) continue;
+    if (!(p.x0 <= p.x1 && p.y0 <= p.y1)) {
+      drawWithin(p.x0, p.y0, p.x1, p.y1);  // may reach anywhere
+      continue;
+    }
+    x0 = std::min(x0, p.x0), y0 = std::min(y0, p.y0);
+    x1 = std::max(x1, p.x1), y1 = std::max(y1, p.y1);
+  }
+  if (x0 <= x1 && y0 <= y1) drawWithin(x0, y0, x1, y1);
+}
+
 bool SdlGraphics::drawsNothing(double alpha) const {
   // At no opacity every mode but DrawOver leaves each pixel as it is.
   return alphaByte(alpha) == 0 && mode_ != BlendMode::DrawOver;

@@ -305,6 +305,7 @@ class SdlGraphics final : public Graphics {
   bool pixelsDrawnOnClear(const PlainDrawing& drawing, Colour clear, int left, int top, int width,
                           int height, Pixels& out) override;
   bool plainDrawingBox(const PlainDrawing& drawing, PixelBox& box) override;
+  void readyForDraws(std::span<const PlannedDraw> draws) override;
   SurfaceRef screenSurface() override { return screen_; }
   bool saveSurfacePng(const SurfaceRef& surface, int x, int y, int width, int height,
                       const std::string& path) override;
