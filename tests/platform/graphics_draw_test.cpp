@@ -1,6 +1,7 @@
 // Drawing and blend modes, probed at interior pixels with a tolerance of 3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -396,6 +397,43 @@ TEST(GraphicsDraw, FramesOfOneColourDrawAsTheirTextureWould) {
     }
     EXPECT_GE(drawn, 12) << c.what;
   }
+}
+
+// Readying a lazily cleared surface for draws at once leaves what the draws
+// alone leave: the same pixels, and the same image made from the surface.
+TEST(GraphicsDraw, ReadyingForDrawsAtOnceLeavesWhatTheDrawsWould) {
+  Graphics& g = gfx();
+  const ImageRef a = solidImage(5, 7, kRed, 1, 2, 3);
+  const ImageRef b = solidImage(9, 4, kBlue, 0.5);
+  const std::vector<PlannedDraw> draws = {
+      {a, 0, 10, 12, 1, 1, 0, 1}, {b, 0, 30.5, 8, 2, 1, 0, 0.7}, {a, 0, 22, 40, -1, 2, 0, 1},
+      {b, 0, 5, 50, 1, 1, 0, 0},  {b, 0, 200, 9, 1, 1, 0, 1},    {a, 0, 44, 30, 1, 1, 30, 0.9},
+  };
+  std::vector<Rgba> pixels[2];
+  int boxes[2][4] = {};
+  for (int ready = 0; ready < 2; ++ready) {
+    SurfaceRef s = g.createSurface(64, 64);
+    g.pushTarget(s);
+    g.clear(makeColour(1, 0, 0), 0);
+    if (ready == 1) g.readyForDraws(draws);
+    for (const PlannedDraw& d : draws) {
+      g.drawImage(d.image, d.frame, d.x, d.y, d.xscale, d.yscale, d.angle, kWhite, d.alpha);
+    }
+    g.popTarget();
+    const ImageRef image = g.imageFromSurface(s, 0, 0, 64, 64, true, 0, 0);
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(
+        image->opaqueBox(0, boxes[ready][0], boxes[ready][1], boxes[ready][2], boxes[ready][3]));
+    SurfaceRef back = test::filledSurface(64, 64, kBlack, 0);
+    g.pushTarget(back);
+    g.drawImage(image, 0, 0, 0);
+    g.popTarget();
+    pixels[ready] = g.readRegion(back, 0, 0, 64, 64);
+  }
+  EXPECT_TRUE(std::equal(std::begin(boxes[0]), std::end(boxes[0]), std::begin(boxes[1])));
+  EXPECT_TRUE(std::equal(pixels[0].begin(), pixels[0].end(), pixels[1].begin(), [](Rgba p, Rgba q) {
+    return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+  }));
 }
 
 }  // namespace
