@@ -366,8 +366,9 @@ class SdlGraphics final : public Graphics {
   bool placeInAtlas(Atlas::Entry& e);
   void dropOldAtlasEntries();
   void destroyAtlas();
-  // Fills the quad of `p` as a copy of a solid frame tinted so would: true
-  // when it could (each channel of the product exact), false to copy instead.
+  // Fills the quad of `p` with what copying the solid frame `f` tinted and at
+  // this opacity would draw: true when it could (each channel of the product
+  // exact), false when the frame must be copied instead.
   bool fillSolid(const Frame& f, const Placed& p, Colour tint, double alpha);
   void copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw, double uh,
             double x, double y, double xscale, double yscale, double angle, Colour tint,

@@ -166,8 +166,7 @@ struct RingCopy {
   float alpha;
 };
 
-// Normal blending of one copy's row of opacities over the cover, in floats
-// as the rings are worked out everywhere.
+// Normal blending of one copy's row of opacities over the cover.
 void blendRow(const float* __restrict from, float* __restrict to, int n, float alpha) {
   for (int k = 0; k < n; ++k) {
     const float s = alpha * from[k];
