@@ -240,15 +240,23 @@ TEST_F(PartsTest, ControllerStandsOnTheBottomCentreOfTheBody) {
   EXPECT_EQ(c->alarm[0], 45);
 }
 
+// The real program on its main screen, one frame in.
+struct MainProgram {
+  Graphics& graphics = gfx();
+  test::TempFolder folder;
+  Runtime runtime;
+  MainProgram() {
+    setupProgram(runtime);
+    runtime.startScreen("main");
+    runtime.runFrame();
+  }
+};
+
 // The real program: every silhouette and cover keeps the picture it was made
 // with alive through rebuilds that free the composer's result, and draws it.
 TEST(SharedPictures, EffectsOutliveTheRebuildsThatFreeTheirPicture) {
-  gfx();
-  test::TempFolder folder;
-  Runtime runtime;
-  setupProgram(runtime);
-  runtime.startScreen("main");
-  runtime.runFrame();
+  MainProgram program;
+  Runtime& runtime = program.runtime;
   Object* composer = runtime.first(kinds::objFinalSprite);
   ASSERT_TRUE(composer);
   for (std::string_view kind : {kinds::objYellowChar, kinds::objYellowCover, kinds::objWhiteChar,
@@ -303,12 +311,8 @@ Pixels wholeRegion(const PictureSnapshot& shot, Colour clear, int width, int hei
 // the picture reaches), against the picture drawn and read back, over pairs
 // from the whole roster.
 TEST(PictureSnapshots, WorkedOutAsDrawnForManyPairs) {
-  gfx();
-  test::TempFolder folder;
-  Runtime runtime;
-  setupProgram(runtime);
-  runtime.startScreen("main");
-  runtime.runFrame();
+  MainProgram program;
+  Runtime& runtime = program.runtime;
   auto* composer = runtime.first<objFinalSprite>(kinds::objFinalSprite);
   auto* globals = runtime.first<PairRunner>(kinds::objGLOBALS);
   ASSERT_TRUE(composer && globals);
