@@ -73,20 +73,16 @@ bool SdlGraphics::plainDrawingBox(const PlainDrawing& drawing, PixelBox& box) {
 bool SdlGraphics::pixelsDrawnOnClear(const PlainDrawing& drawing, Colour clear, int left, int top,
                                      int width, int height, Pixels& out) {
   out = Pixels{};
+  // Where the frame's stored part lands, as the drawing places it.
+  PixelBox reach;
+  if (width < 0 || height < 0 || !plainDrawingBox(drawing, reach)) return false;
   const int scale = drawing.scale;
-  auto* img = dynamic_cast<SdlImage*>(drawing.image.get());
-  if (img == nullptr || img->frameCount() == 0 || scale < 1 || width < 0 || height < 0) {
-    return false;
-  }
+  auto* img = static_cast<SdlImage*>(drawing.image.get());
   const Frame* f = img->pixelsOf(wrapFrame(*img, drawing.frame));
   if (f == nullptr) return false;
-  // Where the frame's stored part lands, as the drawing places it.
-  const double x0 = drawing.x + (f->left - img->xorigin) * scale;
-  const double y0 = drawing.y + (f->top - img->yorigin) * scale;
-  if (!onGrid(x0) || !onGrid(y0)) return false;
   const BlendTable* table = blendTableOver(clear);
   if (table == nullptr) return false;
-  const int px0 = static_cast<int>(x0), py0 = static_cast<int>(y0);
+  const int px0 = reach.left, py0 = reach.top;
   const int drawnW = f->width * scale, drawnH = f->height * scale;
   const std::uint8_t undrawn[4] = {static_cast<std::uint8_t>(colourRed(clear)),
                                    static_cast<std::uint8_t>(colourGreen(clear)),

@@ -84,8 +84,7 @@ void SdlGraphics::readyForDraws(std::span<const PlannedDraw> draws) {
     }
     const Frame& f = img->storedBox(wrapFrame(*img, d.frame));
     if (f.width <= 0 || f.height <= 0 || f.failed) continue;
-    const Placed p = placed(f.left - img->xorigin, f.top - img->yorigin, f.width, f.height, d.x,
-                            d.y, d.xscale, d.yscale, d.angle);
+    const Placed p = framePlaced(*img, f, d.x, d.y, d.xscale, d.yscale, d.angle);
     if (!reachesTarget(p)) continue;
     if (!(p.x0 <= p.x1 && p.y0 <= p.y1)) {
       drawWithin(p.x0, p.y0, p.x1, p.y1);  // may reach anywhere
@@ -121,6 +120,12 @@ SdlGraphics::Placed SdlGraphics::placed(double ux, double uy, double uw, double 
     p.x0 = x - reach, p.y0 = y - reach, p.x1 = x + reach, p.y1 = y + reach;
   }
   return p;
+}
+
+SdlGraphics::Placed SdlGraphics::framePlaced(const SdlImage& image, const Frame& f, double x,
+                                             double y, double xscale, double yscale, double angle) {
+  return placed(f.left - image.xorigin, f.top - image.yorigin, f.width, f.height, x, y, xscale,
+                yscale, angle);
 }
 
 bool SdlGraphics::reachesTarget(const Placed& p) const {
@@ -197,20 +202,11 @@ void SdlGraphics::drawFrame(const ImageRef& image, int frame, bool flat, double 
   const int index = wrapFrame(*img, frame);
   // Known before the frame is decoded: art never seen is not decoded for it.
   const Frame& box = img->storedBox(index);
-  if (box.width > 0 && box.height > 0 &&
-      !reachesTarget(placed(box.left - img->xorigin, box.top - img->yorigin, box.width, box.height,
-                            x, y, xscale, yscale, angle))) {
-    return;
-  }
+  const Placed where = framePlaced(*img, box, x, y, xscale, yscale, angle);
+  if (box.width > 0 && box.height > 0 && !reachesTarget(where)) return;
   Frame* f = img->textured(index, flat);
   if (f == nullptr) return;
-  if (!flat && angle == 0 && f->solid &&
-      fillSolid(*f,
-                placed(f->left - img->xorigin, f->top - img->yorigin, f->width, f->height, x, y,
-                       xscale, yscale, 0),
-                colour, alpha)) {
-    return;
-  }
+  if (!flat && angle == 0 && f->solid && fillSolid(*f, where, colour, alpha)) return;
   const SDL_Rect src{0, 0, f->width, f->height};
   copy(flat ? f->mask : f->texture, src, f->left - img->xorigin, f->top - img->yorigin, f->width,
        f->height, x, y, xscale, yscale, angle, colour, alpha);

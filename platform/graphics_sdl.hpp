@@ -349,6 +349,9 @@ class SdlGraphics final : public Graphics {
   };
   static Placed placed(double ux, double uy, double uw, double uh, double x, double y,
                        double xscale, double yscale, double angle);
+  // Where the stored part of a frame of `image` lands, drawn at (x, y).
+  static Placed framePlaced(const SdlImage& image, const Frame& f, double x, double y,
+                            double xscale, double yscale, double angle);
   // False when a draw that reaches no further than `p` leaves the current
   // target as it is.
   bool reachesTarget(const Placed& p) const;
