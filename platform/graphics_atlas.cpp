@@ -88,7 +88,7 @@ bool SdlGraphics::placeInAtlas(Atlas::Entry& e) {
   atlas_.shelfX += w;
   atlas_.shelfHeight = std::max(atlas_.shelfHeight, h);
   // A plain copy of the texels: no blending, colour and opacity unchanged.
-  SDL_SetRenderTarget(r, atlas_.texture);
+  backend_->setTarget(atlas_.texture);
   SDL_SetTextureBlendMode(e.source, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(e.source, SDL_ScaleModeNearest);
   SDL_SetTextureColorMod(e.source, 255, 255, 255);
@@ -109,7 +109,7 @@ void SdlGraphics::dropOldAtlasEntries() {
 
 void SdlGraphics::destroyAtlas() {
   if (atlas_.texture != nullptr && backend_->renderer != nullptr) {
-    SDL_DestroyTexture(atlas_.texture);
+    backend_->destroyTexture(atlas_.texture);
   }
   atlas_ = Atlas{};
 }

@@ -38,7 +38,8 @@ void SdlGraphics::drawImagePart(const ImageRef& image, int frame, double left, d
   const SDL_Rect src{static_cast<int>(std::floor(l)) - f->left,
                      static_cast<int>(std::floor(t)) - f->top, static_cast<int>(std::ceil(r - l)),
                      static_cast<int>(std::ceil(b - t))};
-  copy(f->texture, src, l - left, t - top, r - l, b - t, x, y, xscale, yscale, 0, tint, alpha);
+  copy(f->texture, src, l - left, t - top, r - l, b - t, x, y, xscale, yscale, 0, tint, alpha,
+       coverOf(*f, alpha, 0));
 }
 
 void SdlGraphics::drawSurface(const SurfaceRef& surface, double x, double y, double xscale,
@@ -53,24 +54,30 @@ void SdlGraphics::drawSurface(const SurfaceRef& surface, double x, double y, dou
 void SdlGraphics::drawRect(double x1, double y1, double x2, double y2, Colour colour, double alpha,
                            bool outline) {
   if (drawsNothing(alpha)) return;
-  SDL_Renderer* r = backend_->renderer;
   const float l = static_cast<float>(std::min(x1, x2)), t = static_cast<float>(std::min(y1, y2));
   const float w = static_cast<float>(std::fabs(x2 - x1) + 1);
   const float h = static_cast<float>(std::fabs(y2 - y1) + 1);
   if (!reachesTarget({{l, t, w, h}, l, t, l, t, l + w, t + h})) return;
   drawWithin(l, t, l + w, t + h);
-  SDL_SetRenderDrawBlendMode(r, backend_->blend);
-  SDL_SetRenderDrawColor(r, static_cast<Uint8>(colourRed(colour)),
-                         static_cast<Uint8>(colourGreen(colour)),
-                         static_cast<Uint8>(colourBlue(colour)), alphaByte(alpha));
   if (!outline || w <= 2 || h <= 2) {
-    const SDL_FRect rect{l, t, w, h};
-    SDL_RenderFillRectF(r, &rect);
+    fill({l, t, w, h}, colour, alphaByte(alpha));
     return;
   }
   const SDL_FRect edges[4] = {
       {l, t, w, 1}, {l, t + h - 1, w, 1}, {l, t + 1, 1, h - 2}, {l + w - 1, t + 1, 1, h - 2}};
-  SDL_RenderFillRectsF(r, edges, 4);
+  for (const SDL_FRect& edge : edges) fill(edge, colour, alphaByte(alpha));
+}
+
+void SdlGraphics::fill(const SDL_FRect& rect, Colour colour, Uint8 alpha) {
+  ScreenDraw d;
+  d.dst = rect;
+  d.blend = backend_->blend;
+  d.red = static_cast<Uint8>(colourRed(colour));
+  d.green = static_cast<Uint8>(colourGreen(colour));
+  d.blue = static_cast<Uint8>(colourBlue(colour));
+  d.alpha = alpha;
+  const Placed where{rect, rect.x, rect.y, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
+  submit(d, where, nullptr, nullptr);
 }
 
 void SdlGraphics::readyForDraws(std::span<const PlannedDraw> draws) {
@@ -209,7 +216,25 @@ void SdlGraphics::drawFrame(const ImageRef& image, int frame, bool flat, double 
   if (!flat && angle == 0 && f->solid && fillSolid(*f, where, colour, alpha)) return;
   const SDL_Rect src{0, 0, f->width, f->height};
   copy(flat ? f->mask : f->texture, src, f->left - img->xorigin, f->top - img->yorigin, f->width,
-       f->height, x, y, xscale, yscale, angle, colour, alpha);
+       f->height, x, y, xscale, yscale, angle, colour, alpha, coverOf(*f, alpha, angle));
+}
+
+const PixelRect* SdlGraphics::coverOf(Frame& f, double alpha, double angle) {
+  if (!holdingScreenDraws() || alphaByte(alpha) != 255 || angle != 0 ||
+      backend_->blend != SDL_BLENDMODE_BLEND) {
+    return nullptr;
+  }
+  if (!f.coreKnown) {
+    if (!f.alpha.empty()) {
+      f.core = largestOpaqueRect(f.alpha.data(), f.width, f.height, 1);
+    } else if (!f.pixels.empty()) {
+      f.core = largestOpaqueRect(f.pixels.data() + 3, f.width, f.height, 4);
+    } else {
+      return nullptr;
+    }
+    f.coreKnown = true;
+  }
+  return f.core.empty() ? nullptr : &f.core;
 }
 
 bool SdlGraphics::fillSolid(const Frame& f, const Placed& p, Colour tint, double alpha) {
@@ -217,64 +242,56 @@ bool SdlGraphics::fillSolid(const Frame& f, const Placed& p, Colour tint, double
   // is 0 or 255; the sampled texel is the frame's colour wherever it falls.
   const int tints[3] = {colourRed(tint), colourGreen(tint), colourBlue(tint)};
   const std::uint8_t texels[3] = {f.solidRed, f.solidGreen, f.solidBlue};
-  Uint8 fill[3];
+  int channels[3];
   for (int i = 0; i < 3; ++i) {
     if (texels[i] != 0 && texels[i] != 255 && tints[i] != 255) return false;
-    fill[i] = static_cast<Uint8>(texels[i] == 255 ? tints[i] : texels[i]);
+    channels[i] = texels[i] == 255 ? tints[i] : texels[i];
   }
   if (p.dst.w == 0 || p.dst.h == 0 || drawsNothing(alpha) || !reachesTarget(p)) return true;
-  SDL_Renderer* r = backend_->renderer;
   drawWithin(p.x0, p.y0, p.x1, p.y1);
-  SDL_SetRenderDrawBlendMode(r, backend_->blend);
-  SDL_SetRenderDrawColor(r, fill[0], fill[1], fill[2], alphaByte(alpha));
-  SDL_RenderFillRectF(r, &p.dst);
+  fill(p.dst, makeColour(channels[0], channels[1], channels[2]), alphaByte(alpha));
   return true;
 }
 
 void SdlGraphics::copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw,
                        double uh, double x, double y, double xscale, double yscale, double angle,
-                       Colour tint, double alpha) {
+                       Colour tint, double alpha, const PixelRect* core) {
   if (tex == nullptr || xscale == 0 || yscale == 0 || drawsNothing(alpha)) return;
   const Placed p = placed(ux, uy, uw, uh, x, y, xscale, yscale, angle);
   if (!reachesTarget(p)) return;
-  const SDL_FRect& dst = p.dst;
-  SDL_Rect from = src;
+  ScreenDraw d;
+  d.texture = tex;
+  d.from = src;
+  d.dst = p.dst;
   bool linear = backend_->linear;
   // Unscaled at a whole pixel, each pixel's centre falls on a texel's centre:
   // nearest sampling picks the texel that linear sampling weighs fully, and no
   // neighbour in the atlas is reached.
   const bool unscaled = angle == 0 && std::fabs(xscale) == 1 && std::fabs(yscale) == 1 &&
-                        uw == src.w && uh == src.h && dst.x == std::floor(dst.x) &&
-                        dst.y == std::floor(dst.y);
+                        uw == src.w && uh == src.h && p.dst.x == std::floor(p.dst.x) &&
+                        p.dst.y == std::floor(p.dst.y);
   if (unscaled) {
     linear = false;
-    if (!composing_ && currentTarget() == screen_.get()) {
+    if (holdingScreenDraws()) {
       if (const SDL_Rect* place = atlasPlace(tex)) {
-        tex = atlas_.texture;
-        from.x += place->x, from.y += place->y;
+        d.texture = atlas_.texture;
+        d.from.x += place->x, d.from.y += place->y;
       }
     }
   }
-  SDL_SetTextureBlendMode(tex, backend_->blend);
-  // Set only when it changes: the renderer sets it on the GL texture at once.
-  const SDL_ScaleMode scaleMode = linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-  SDL_ScaleMode current = scaleMode;
-  if (SDL_GetTextureScaleMode(tex, &current) != 0 || current != scaleMode) {
-    SDL_SetTextureScaleMode(tex, scaleMode);
-  }
-  SDL_SetTextureColorMod(tex, static_cast<Uint8>(colourRed(tint)),
-                         static_cast<Uint8>(colourGreen(tint)),
-                         static_cast<Uint8>(colourBlue(tint)));
-  SDL_SetTextureAlphaMod(tex, alphaByte(alpha));
-  const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  d.blend = backend_->blend;
+  d.scale = linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  d.red = static_cast<Uint8>(colourRed(tint));
+  d.green = static_cast<Uint8>(colourGreen(tint));
+  d.blue = static_cast<Uint8>(colourBlue(tint));
+  d.alpha = alphaByte(alpha);
+  d.flip = static_cast<SDL_RendererFlip>((xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (yscale < 0 ? SDL_FLIP_VERTICAL : 0));
+  d.angle = -angle;
+  d.centre = SDL_FPoint{static_cast<float>(x - p.left), static_cast<float>(y - p.top)};
+  d.exact = unscaled && d.flip == SDL_FLIP_NONE;
   drawWithin(p.x0, p.y0, p.x1, p.y1);
-  if (angle == 0 && flip == 0) {
-    SDL_RenderCopyF(backend_->renderer, tex, &from, &dst);
-    return;
-  }
-  const SDL_FPoint centre{static_cast<float>(x - p.left), static_cast<float>(y - p.top)};
-  SDL_RenderCopyExF(backend_->renderer, tex, &from, &dst, -angle, &centre,
-                    static_cast<SDL_RendererFlip>(flip));
+  submit(d, p, &src, core);
 }
 
 }  // namespace tv::sdl

@@ -175,6 +175,7 @@ Frame* SdlImage::textured(int frame, bool mask) {
     return nullptr;
   }
   SDL_UpdateTexture(tex, nullptr, mask ? white.data() : f.pixels.data(), f.width * 4);
+  f.coreKnown = false;
   if (!mask) findSolidColour(f);
   if (!mask && !f.owned) {
     // The texture holds the colours now; the opacities stay for hit tests.
@@ -213,9 +214,10 @@ void SdlImage::clearFrames() {
 }
 
 void SdlImage::destroyTextures(Frame& f) {
+  f.coreKnown = false;
   if (backend_->renderer != nullptr) {
-    if (f.texture != nullptr) SDL_DestroyTexture(f.texture);
-    if (f.mask != nullptr) SDL_DestroyTexture(f.mask);
+    if (f.texture != nullptr) backend_->destroyTexture(f.texture);
+    if (f.mask != nullptr) backend_->destroyTexture(f.mask);
   }
   f.texture = f.mask = nullptr;
   if (f.cached) {

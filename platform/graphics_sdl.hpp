@@ -5,6 +5,8 @@
 //   graphics_text.cpp      fonts and text
 //   graphics_window.cpp    opening, the window, frames and present
 //   graphics_drawing.cpp   drawing with tint, opacity and blend modes
+//   graphics_screen.cpp    draws onto the screen, held and drawn uncovered
+//   graphics_atlas.cpp     small static textures drawn from one texture
 #pragma once
 
 #include <SDL.h>
@@ -26,6 +28,7 @@
 
 #include "platform/art_loader.hpp"
 #include "platform/graphics.hpp"
+#include "platform/occlusion.hpp"
 #include "platform/pixels.hpp"
 
 namespace tv::sdl {
@@ -61,6 +64,23 @@ struct DecodeJob {
   bool read = false;
 };
 
+// A draw onto the screen, with what it sets in the renderer.
+struct ScreenDraw {
+  SDL_Texture* texture = nullptr;  // null: a filled rectangle
+  SDL_Rect from{};
+  SDL_FRect dst{};
+  double angle = 0;  // degrees, clockwise
+  SDL_FPoint centre{};
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  Uint8 red = 255, green = 255, blue = 255, alpha = 255;
+  // A copy unscaled, unturned and unmirrored at a whole pixel: each pixel
+  // takes the one texel its centre falls on.
+  bool exact = false;
+  OccludingDraw occlusion;
+};
+
 // Shared by the graphics object and everything it made, so an image or a
 // surface that outlives the graphics object finds the renderer gone.
 struct Backend {
@@ -82,8 +102,17 @@ struct Backend {
   // Frames being decoded in the background, a thread for each.
   std::vector<DecodeJob> prefetched;
   std::vector<std::thread> prefetchThreads;
+  // Draws onto the screen are held until the renderer is used otherwise
+  // (another target, a texture destroyed, pixels read, present): by then it
+  // is known which of their pixels opaque draws after them cover, and those
+  // are not drawn.
+  std::vector<ScreenDraw> screenDraws;
 
   ~Backend();
+  // Draws what the screen draws held leave to see, in order.
+  void flushScreen();
+  void setTarget(SDL_Texture* texture);       // the held draws drawn first
+  void destroyTexture(SDL_Texture* texture);  // the held draws drawn first
   void evict(const SdlImage* keep, int keepFrame);
   bool prefetching(const SdlImage* image, int frame) const;
   // Waits for the background decoding and gives the frames their pixels.
@@ -96,6 +125,10 @@ struct Frame {
   // Opaque box, right and bottom inclusive; valid when hasOpaque.
   int oLeft = 0, oTop = 0, oRight = -1, oBottom = -1;
   bool hasOpaque = false;
+  // The largest rectangle of fully opaque pixels, in stored-part coordinates,
+  // once worked out for the frame's texture.
+  PixelRect core;
+  bool coreKnown = false;
   bool owned = false;   // pixels made at run time: kept, never evicted
   bool loaded = false;  // pixels or opacities present
   // Every pixel the same opaque colour (known once the texture is made):
@@ -373,9 +406,23 @@ class SdlGraphics final : public Graphics {
   // this opacity would draw: true when it could (each channel of the product
   // exact), false when the frame must be copied instead.
   bool fillSolid(const Frame& f, const Placed& p, Colour tint, double alpha);
+  // `core`: the texture's fully opaque rectangle, if known.
   void copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw, double uh,
             double x, double y, double xscale, double yscale, double angle, Colour tint,
-            double alpha);
+            double alpha, const PixelRect* core = nullptr);
+  // The frame's fully opaque rectangle when a draw of it at this opacity and
+  // angle could cover what lies under it; null otherwise.
+  const PixelRect* coverOf(Frame& f, double alpha, double angle);
+  // Fills the rectangle in the current blend mode.
+  void fill(const SDL_FRect& rect, Colour colour, Uint8 alpha);
+  // True while draws go to the screen and are held.
+  bool holdingScreenDraws() const;
+  // Draws now, or holds the draw when it goes to the screen. `src`: the part
+  // of the texture `core` is in (null for a fill).
+  void submit(ScreenDraw& draw, const Placed& where, const SDL_Rect* src, const PixelRect* core);
+  // What of the screen the draw can reach and what it covers.
+  OccludingDraw occlusionOf(const ScreenDraw& draw, const Placed& where, const SDL_Rect* src,
+                            const PixelRect* core) const;
   TTF_Font* fontOf(std::string_view name);
   static std::string lineKey(std::string_view fontName, std::string_view line);
   const TextLine* cachedLine(const std::string& key);

@@ -46,7 +46,7 @@ SdlSurface::~SdlSurface() {
     if (backend_->spares.size() < kSpareTextures) {
       backend_->spares.push_back({texture_, width_, height_});
     } else {
-      SDL_DestroyTexture(texture_);
+      backend_->destroyTexture(texture_);
     }
   }
   backend_->surfaces.erase(this);
@@ -87,9 +87,9 @@ void SdlSurface::drawWithin(SDL_Renderer* renderer, double x0, double y0, double
 void SdlSurface::settle(SDL_Renderer* renderer) {
   if (!content_.lazy) return;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  if (previous != texture_) SDL_SetRenderTarget(renderer, texture_);
+  if (previous != texture_) backend_->setTarget(texture_);
   fillGrowth(renderer, content_.clear, content_.drawn, PixelBox{0, 0, width_ - 1, height_ - 1});
-  if (previous != texture_) SDL_SetRenderTarget(renderer, previous);
+  if (previous != texture_) backend_->setTarget(previous);
   content_.lazy = false;
 }
 
@@ -114,6 +114,7 @@ void SdlGraphics::popTarget() {
 }
 
 void SdlGraphics::clear(Colour colour, double alpha) {
+  backend_->flushScreen();
   SDL_Renderer* r = backend_->renderer;
   SDL_SetRenderDrawColor(r, static_cast<Uint8>(colourRed(colour)),
                          static_cast<Uint8>(colourGreen(colour)),
@@ -285,7 +286,7 @@ SdlSurface* SdlGraphics::currentTarget() const {
 
 void SdlGraphics::bindTarget() {
   SdlSurface* s = currentTarget();
-  SDL_SetRenderTarget(backend_->renderer, s != nullptr ? s->texture() : nullptr);
+  backend_->setTarget(s != nullptr ? s->texture() : nullptr);
 }
 
 SdlSurface* SdlGraphics::surfaceOf(const SurfaceRef& surface) const {
@@ -303,7 +304,7 @@ Pixels SdlGraphics::readPixels(SdlSurface* s, const SDL_Rect& rect) {
   px.width = rect.w, px.height = rect.h;
   px.rgba.assign(static_cast<std::size_t>(rect.w) * rect.h * 4, 0);
   SDL_Renderer* r = backend_->renderer;
-  SDL_SetRenderTarget(r, s->texture());
+  backend_->setTarget(s->texture());
   if (SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), rect.w * 4) != 0) {
     logLine("graphics: cannot read pixels: " + sdlError());
   }

@@ -156,7 +156,7 @@ const OutlinedText* SdlGraphics::outlinedText(std::string_view font, double x, d
     // The oldest goes: the names just made for the coming frame stay.
     auto oldest = std::min_element(outlinedCache_.begin(), outlinedCache_.end(),
                                    [](auto& a, auto& b) { return a.second.used < b.second.used; });
-    if (oldest->second.texture != nullptr) SDL_DestroyTexture(oldest->second.texture);
+    if (oldest->second.texture != nullptr) backend_->destroyTexture(oldest->second.texture);
     outlinedCache_.erase(oldest);
   }
 
@@ -198,7 +198,7 @@ const OutlinedText* SdlGraphics::outlinedText(std::string_view font, double x, d
       logLine("graphics: cannot make outlined text: " + sdlError());
       return nullptr;
     }
-    SDL_SetRenderTarget(r, t.texture);
+    backend_->setTarget(t.texture);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
     SDL_RenderClear(r);
     composing_ = true;
@@ -214,7 +214,7 @@ const OutlinedText* SdlGraphics::outlinedText(std::string_view font, double x, d
 void SdlGraphics::clearOutlinedTexts() {
   if (backend_->renderer != nullptr) {
     for (auto& [key, t] : outlinedCache_) {
-      if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+      if (t.texture != nullptr) backend_->destroyTexture(t.texture);
     }
   }
   outlinedCache_.clear();
@@ -292,7 +292,7 @@ const TextLine& SdlGraphics::makeLine(std::string key, TTF_Font* font, const std
                                    [](auto& a, auto& b) { return a.second.used < b.second.used; });
     textCacheBytes_ -= textLineBytes(oldest->second);
     if (oldest->second.texture != nullptr && backend_->renderer != nullptr) {
-      SDL_DestroyTexture(oldest->second.texture);
+      backend_->destroyTexture(oldest->second.texture);
     }
     textCache_.erase(oldest);
   }
@@ -303,7 +303,7 @@ const TextLine& SdlGraphics::makeLine(std::string key, TTF_Font* font, const std
 void SdlGraphics::clearTextCache() {
   if (backend_->renderer != nullptr) {
     for (auto& [key, tl] : textCache_) {
-      if (tl.texture != nullptr) SDL_DestroyTexture(tl.texture);
+      if (tl.texture != nullptr) backend_->destroyTexture(tl.texture);
     }
   }
   textCache_.clear();

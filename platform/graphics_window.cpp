@@ -27,6 +27,7 @@ constexpr std::uint64_t kFrameWaitNanoseconds = 2'000'000'000;
 
 SdlGraphics::~SdlGraphics() {
   if (g_current == this) g_current = nullptr;
+  backend_->screenDraws.clear();  // a frame never presented
   backend_->finishPrefetch();
   artCache_.clear();
   destroyAtlas();
@@ -169,6 +170,7 @@ void SdlGraphics::loadGlCalls() {
 void SdlGraphics::paceHeadlessFrame() {
   // Without a swap nothing limits how far the program runs ahead of the
   // driver: unfinished frames pile up, in time and in memory.
+  backend_->flushScreen();
   SDL_RenderFlush(backend_->renderer);
   if (gl_.fenceSync == nullptr || gl_.clientWaitSync == nullptr || gl_.deleteSync == nullptr) {
     if (gl_.finish != nullptr) gl_.finish();
@@ -185,11 +187,12 @@ void SdlGraphics::paceHeadlessFrame() {
 
 void SdlGraphics::present() {
   SDL_Renderer* r = backend_->renderer;
+  backend_->flushScreen();
   if (headless_) {
     paceHeadlessFrame();
     return;
   }
-  SDL_SetRenderTarget(r, nullptr);
+  backend_->setTarget(nullptr);
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(r, &outW, &outH);
   drawLetterboxed(outW, outH);
@@ -202,7 +205,7 @@ bool SdlGraphics::saveWindowPng(int x, int y, int width, int height, const std::
   auto window = makeSurface(ww, wh);
   if (window == nullptr) return false;
   window->settle(backend_->renderer);
-  SDL_SetRenderTarget(backend_->renderer, window->texture());
+  backend_->setTarget(window->texture());
   drawLetterboxed(ww, wh);
   bindTarget();
   const SDL_Rect want{x, y, width, height}, whole{0, 0, ww, wh};

@@ -502,3 +502,104 @@ TEST(PixelsDrawnOnClear, OffTheGridOrNoImageIsLeftToDrawing) {
 
 }  // namespace
 }  // namespace tv
+
+// [SECTION] Screen draws held and cut
+
+namespace tv {
+namespace {
+
+// Opaque but for a rim of partial opacity and clear corners, of varied colours.
+ImageRef rimmedImage(int width, int height) {
+  Pixels px{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int edge = std::min({x, y, width - 1 - x, height - 1 - y});
+      const std::uint8_t alpha = edge == 0 ? 0 : edge == 1 ? 140 : 255;
+      px.rgba.insert(px.rgba.end(), {static_cast<std::uint8_t>(x * 37 % 256),
+                                     static_cast<std::uint8_t>(y * 53 % 256),
+                                     static_cast<std::uint8_t>((x + y) * 11 % 256), alpha});
+    }
+  }
+  return gfx().imageFromPixels(px, 0, 0);
+}
+
+ImageRef translucentImage(int width, int height) {
+  Pixels px{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      px.rgba.insert(px.rgba.end(),
+                     {static_cast<std::uint8_t>(200 - x), 90, static_cast<std::uint8_t>(y * 9),
+                      static_cast<std::uint8_t>((x * 7 + y * 5) % 256)});
+    }
+  }
+  return gfx().imageFromPixels(px, 0, 0);
+}
+
+// Draws of every kind under and over opaque ones that cover them in part or
+// whole: rows with one-pixel gaps over a dimming fill, as the favourites
+// list lies over the main screen.
+void drawCoveredScene(Graphics& g, const ImageRef& rimmed, const ImageRef& translucent) {
+  g.setInterpolation(false);
+  g.drawImage(translucent, 0, 4, 4, 1, 1, 0, kWhite, 1);
+  g.drawImage(rimmed, 0, 10.5, 6.25, 1.5, 1.5, 0, makeColour(200, 180, 255), 1);
+  g.drawImage(translucent, 0, 44, 2, 1, 1, 0, kWhite, 1);
+  g.drawImage(translucent, 0, 10, 56, 1, 1, 0, kWhite, 1);
+  g.drawImage(translucent, 0, 56, 70, 1, 1, 0, kWhite, 1);
+  g.setInterpolation(true);
+  g.drawImage(rimmed, 0, 40.3, 3, 1, 1, 0, kWhite, 1);
+  g.drawImage(translucent, 0, 60, 20, 2, 2, 25, kWhite, 0.8);
+  g.drawImage(rimmed, 0, 12, 58, 0.6, 0.6, 0, kWhite, 1);
+  g.drawImage(rimmed, 0, 50, 66, 1.25, 2, 0, kWhite, 1);
+  g.setInterpolation(false);
+  g.setBlend(BlendMode::DrawOver);
+  g.drawImage(translucent, 0, 8, 30, 1, 1, 0, kRed, 1);
+  g.setBlend(BlendMode::Normal);
+  g.drawRect(0, 0, 99, 99, kBlack, 0.6, false);
+  for (int k = 0; k < 6; ++k) g.drawImage(rimmed, 0, 3, 2 + 13 * k, 1, 1, 0, kWhite, 1);
+  g.drawImage(rimmed, 0, 90, 40, -1, 1, 0, kWhite, 1);
+  g.drawRect(20.5, 50.5, 60.2, 70.7, kGreen, 1, false);
+  g.setBlend(BlendMode::Add);
+  g.drawImage(translucent, 0, 30, 55, 1, 1, 0, kBlue, 0.5);
+  g.drawImage(rimmed, 0, 30, 62, 1, 1, 0, makeColour(40, 40, 40), 1);
+  g.setBlend(BlendMode::DrawOver);
+  g.drawImage(rimmed, 0, 10, 84, 1, 1, 0, kWhite, 1);
+  g.setBlend(BlendMode::Normal);
+  g.drawRect(5, 5, 90, 90, kWhite, 1, true);
+  g.drawImage(translucent, 0, 50, 2, 1, 1, 0, kWhite, 0.9);
+}
+
+// Onto the screen the draws are held and what later opaque draws cover is
+// not drawn; the pixels are those of the same draws made at once into a
+// surface, frame after frame (once the screen's textures share one).
+TEST(GraphicsDraw, HeldScreenDrawsLeaveWhatDrawsMadeAtOnceWould) {
+  Graphics& g = gfx();
+  const ImageRef rimmed = rimmedImage(40, 12);
+  const ImageRef translucent = translucentImage(24, 18);
+  const Colour background = makeColour(30, 60, 90);
+  const int width = g.screenSurface()->width(), height = g.screenSurface()->height();
+  for (int frame = 0; frame < 5; ++frame) {
+    SurfaceRef reference = g.createSurface(width, height);
+    g.pushTarget(reference);
+    g.clear(background, 1);
+    drawCoveredScene(g, rimmed, translucent);
+    g.popTarget();
+    const std::vector<Rgba> want = g.readRegion(reference, 0, 0, 100, 100);
+
+    g.beginFrame(background);
+    drawCoveredScene(g, rimmed, translucent);
+    const std::vector<Rgba> got = g.readRegion(g.screenSurface(), 0, 0, 100, 100);
+    g.present();
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      const Rgba& a = got[i];
+      const Rgba& b = want[i];
+      ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a)
+          << "frame " << frame << " at (" << i % 100 << "," << i / 100 << "): " << int(a.r) << ","
+          << int(a.g) << "," << int(a.b) << "," << int(a.a) << " against " << int(b.r) << ","
+          << int(b.g) << "," << int(b.b) << "," << int(b.a);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tv
