@@ -225,6 +225,10 @@ const PixelRect* SdlGraphics::coverOf(Frame& f, double alpha, double angle) {
     return nullptr;
   }
   if (!f.coreKnown) {
+    if (!f.coreAsked) {
+      f.coreAsked = true;
+      return nullptr;
+    }
     if (!f.alpha.empty()) {
       f.core = largestOpaqueRect(f.alpha.data(), f.width, f.height, 1);
     } else if (!f.pixels.empty()) {

@@ -175,7 +175,7 @@ Frame* SdlImage::textured(int frame, bool mask) {
     return nullptr;
   }
   SDL_UpdateTexture(tex, nullptr, mask ? white.data() : f.pixels.data(), f.width * 4);
-  f.coreKnown = false;
+  f.coreKnown = f.coreAsked = false;
   if (!mask) findSolidColour(f);
   if (!mask && !f.owned) {
     // The texture holds the colours now; the opacities stay for hit tests.
@@ -214,7 +214,7 @@ void SdlImage::clearFrames() {
 }
 
 void SdlImage::destroyTextures(Frame& f) {
-  f.coreKnown = false;
+  f.coreKnown = f.coreAsked = false;
   if (backend_->renderer != nullptr) {
     if (f.texture != nullptr) backend_->destroyTexture(f.texture);
     if (f.mask != nullptr) backend_->destroyTexture(f.mask);

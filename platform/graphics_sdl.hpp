@@ -126,9 +126,11 @@ struct Frame {
   int oLeft = 0, oTop = 0, oRight = -1, oBottom = -1;
   bool hasOpaque = false;
   // The largest rectangle of fully opaque pixels, in stored-part coordinates,
-  // once worked out for the frame's texture.
+  // once worked out for the frame's texture: when it is asked for again, so
+  // that what is drawn only once is not looked at.
   PixelRect core;
   bool coreKnown = false;
+  bool coreAsked = false;
   bool owned = false;   // pixels made at run time: kept, never evicted
   bool loaded = false;  // pixels or opacities present
   // Every pixel the same opaque colour (known once the texture is made):
