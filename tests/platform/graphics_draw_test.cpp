@@ -601,5 +601,26 @@ TEST(GraphicsDraw, HeldScreenDrawsLeaveWhatDrawsMadeAtOnceWould) {
   }
 }
 
+// A held draw shows its texture as it was when drawn: a surface drawn into
+// afterwards, or an image gone, before the frame is read.
+TEST(GraphicsDraw, HeldScreenDrawsShowTheirTexturesAsTheyWereWhenDrawn) {
+  Graphics& g = gfx();
+  const Colour background = makeColour(30, 60, 90);
+  SurfaceRef surface = test::filledSurface(8, 8, kRed, 1);
+  ImageRef image = solidImage(8, 8, kGreen);
+  g.beginFrame(background);
+  g.drawSurface(surface, 0, 0, 1, 1, kWhite, 1);
+  g.drawImage(image, 0, 10, 0);
+  g.pushTarget(surface);
+  g.clear(kBlue, 1);
+  g.popTarget();
+  image.reset();
+  g.drawSurface(surface, 20, 0, 1, 1, kWhite, 1);
+  EXPECT_TRUE(test::colourNear(g.readPixel(nullptr, 4, 4), kRed));
+  EXPECT_TRUE(test::colourNear(g.readPixel(nullptr, 14, 4), kGreen));
+  EXPECT_TRUE(test::colourNear(g.readPixel(nullptr, 24, 4), kBlue));
+  g.present();
+}
+
 }  // namespace
 }  // namespace tv
