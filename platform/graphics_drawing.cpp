@@ -219,7 +219,7 @@ void SdlGraphics::drawFrame(const ImageRef& image, int frame, bool flat, double 
        f->height, x, y, xscale, yscale, angle, colour, alpha, coverOf(*f, alpha, angle));
 }
 
-const PixelRect* SdlGraphics::coverOf(Frame& f, double alpha, double angle) {
+const PixelArea* SdlGraphics::coverOf(Frame& f, double alpha, double angle) {
   if (!holdingScreenDraws() || alphaByte(alpha) != 255 || angle != 0 ||
       backend_->blend != SDL_BLENDMODE_BLEND) {
     return nullptr;
@@ -259,7 +259,7 @@ bool SdlGraphics::fillSolid(const Frame& f, const Placed& p, Colour tint, double
 
 void SdlGraphics::copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw,
                        double uh, double x, double y, double xscale, double yscale, double angle,
-                       Colour tint, double alpha, const PixelRect* core) {
+                       Colour tint, double alpha, const PixelArea* core) {
   if (tex == nullptr || xscale == 0 || yscale == 0 || drawsNothing(alpha)) return;
   const Placed p = placed(ux, uy, uw, uh, x, y, xscale, yscale, angle);
   if (!reachesTarget(p)) return;

@@ -17,8 +17,10 @@ constexpr std::size_t kMaxCopyPieces = 16;
 constexpr double kPieceInOneCall = 64;
 constexpr double kPieceCall = 15000;
 
+// A whole pixel coordinate from 0 to `limit`; NaN gives 0.
 int clampedPixel(double v, int limit) {
-  return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
+  if (!(v > 0)) return 0;
+  return v >= limit ? limit : static_cast<int>(v);
 }
 
 void copyNow(SDL_Renderer* r, const ScreenDraw& d) {
@@ -43,7 +45,7 @@ void drawNow(SDL_Renderer* r, const ScreenDraw& d, const VisiblePart& part) {
     // rectangle and a piece of whole pixels, when it lies in both.
     std::vector<SDL_FRect> rects;
     rects.reserve(part.pieces.size());
-    for (const PixelRect& piece : part.pieces) {
+    for (const PixelArea& piece : part.pieces) {
       const float x0 = std::max(d.dst.x, static_cast<float>(piece.x0));
       const float y0 = std::max(d.dst.y, static_cast<float>(piece.y0));
       const float x1 = std::min(d.dst.x + d.dst.w, static_cast<float>(piece.x1));
@@ -66,7 +68,7 @@ void drawNow(SDL_Renderer* r, const ScreenDraw& d, const VisiblePart& part) {
     return;
   }
   // Clipped, not cut: the pixels left are sampled as the whole copy samples them.
-  for (const PixelRect& piece : part.pieces) {
+  for (const PixelArea& piece : part.pieces) {
     const SDL_Rect clip{piece.x0, piece.y0, piece.x1 - piece.x0, piece.y1 - piece.y0};
     SDL_RenderSetClipRect(r, &clip);
     copyNow(r, d);
@@ -78,12 +80,12 @@ void drawNow(SDL_Renderer* r, const ScreenDraw& d, const VisiblePart& part) {
 struct Triangles {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
-  void add(const ScreenDraw& d, const PixelRect& piece, float textureWidth, float textureHeight);
+  void add(const ScreenDraw& d, const PixelArea& piece, float textureWidth, float textureHeight);
 };
 
-void Triangles::add(const ScreenDraw& d, const PixelRect& piece, float textureWidth,
+void Triangles::add(const ScreenDraw& d, const PixelArea& piece, float textureWidth,
                     float textureHeight) {
-  const PixelRect quad =
+  const PixelArea quad =
       intersect(piece, {static_cast<int>(d.dst.x), static_cast<int>(d.dst.y),
                         static_cast<int>(d.dst.x + d.dst.w), static_cast<int>(d.dst.y + d.dst.h)});
   if (quad.empty()) return;
@@ -134,7 +136,7 @@ void Backend::flushScreen() {
         triangles.add(draws[i], draws[i].occlusion.reach, static_cast<float>(tw),
                       static_cast<float>(th));
       } else {
-        for (const PixelRect& piece : part.pieces) {
+        for (const PixelArea& piece : part.pieces) {
           triangles.add(draws[i], piece, static_cast<float>(tw), static_cast<float>(th));
         }
       }
@@ -168,7 +170,7 @@ bool SdlGraphics::holdingScreenDraws() const {
 }
 
 void SdlGraphics::submit(ScreenDraw& draw, const Placed& where, const SDL_Rect* src,
-                         const PixelRect* core) {
+                         const PixelArea* core) {
   if (!holdingScreenDraws()) {
     drawNow(backend_->renderer, draw, VisiblePart{});
     return;
@@ -178,7 +180,7 @@ void SdlGraphics::submit(ScreenDraw& draw, const Placed& where, const SDL_Rect* 
 }
 
 OccludingDraw SdlGraphics::occlusionOf(const ScreenDraw& d, const Placed& where,
-                                       const SDL_Rect* src, const PixelRect* core) const {
+                                       const SDL_Rect* src, const PixelArea* core) const {
   const int w = screen_->width(), h = screen_->height();
   OccludingDraw o;
   o.maxPieces = d.texture == nullptr ? kMaxFillPieces : kMaxCopyPieces;
@@ -198,7 +200,7 @@ OccludingDraw SdlGraphics::occlusionOf(const ScreenDraw& d, const Placed& where,
   double mx = 0, my = 0;  // kept off the covered part's edges
   if (d.texture != nullptr) {
     if (core == nullptr || src == nullptr || src->w <= 0 || src->h <= 0) return o;
-    const PixelRect c = intersect(*core, {src->x, src->y, src->x + src->w, src->y + src->h});
+    const PixelArea c = intersect(*core, {src->x, src->y, src->x + src->w, src->y + src->h});
     if (c.empty()) return o;
     const double sx = static_cast<double>(q.w) / src->w, sy = static_cast<double>(q.h) / src->h;
     x0 = (d.flip & SDL_FLIP_HORIZONTAL) != 0 ? q.x + (src->x + src->w - c.x1) * sx
@@ -212,7 +214,7 @@ OccludingDraw SdlGraphics::occlusionOf(const ScreenDraw& d, const Placed& where,
     if (!d.exact) mx = sx + 1, my = sy + 1;
   }
   // The pixels whose centres lie inside: for a fill, the pixels it fills.
-  const PixelRect cover{clampedPixel(std::ceil(x0 + mx), w), clampedPixel(std::ceil(y0 + my), h),
+  const PixelArea cover{clampedPixel(std::ceil(x0 + mx), w), clampedPixel(std::ceil(y0 + my), h),
                         clampedPixel(std::floor(x1 - mx), w), clampedPixel(std::floor(y1 - my), h)};
   if (!cover.empty()) o.cover = cover;
   return o;

@@ -128,7 +128,7 @@ struct Frame {
   // The largest rectangle of fully opaque pixels, in stored-part coordinates,
   // once worked out for the frame's texture: when it is asked for again, so
   // that what is drawn only once is not looked at.
-  PixelRect core;
+  PixelArea core;
   bool coreKnown = false;
   bool coreAsked = false;
   bool owned = false;   // pixels made at run time: kept, never evicted
@@ -411,20 +411,20 @@ class SdlGraphics final : public Graphics {
   // `core`: the texture's fully opaque rectangle, if known.
   void copy(SDL_Texture* tex, const SDL_Rect& src, double ux, double uy, double uw, double uh,
             double x, double y, double xscale, double yscale, double angle, Colour tint,
-            double alpha, const PixelRect* core = nullptr);
+            double alpha, const PixelArea* core = nullptr);
   // The frame's fully opaque rectangle when a draw of it at this opacity and
   // angle could cover what lies under it; null otherwise.
-  const PixelRect* coverOf(Frame& f, double alpha, double angle);
+  const PixelArea* coverOf(Frame& f, double alpha, double angle);
   // Fills the rectangle in the current blend mode.
   void fill(const SDL_FRect& rect, Colour colour, Uint8 alpha);
   // True while draws go to the screen and are held.
   bool holdingScreenDraws() const;
   // Draws now, or holds the draw when it goes to the screen. `src`: the part
   // of the texture `core` is in (null for a fill).
-  void submit(ScreenDraw& draw, const Placed& where, const SDL_Rect* src, const PixelRect* core);
+  void submit(ScreenDraw& draw, const Placed& where, const SDL_Rect* src, const PixelArea* core);
   // What of the screen the draw can reach and what it covers.
   OccludingDraw occlusionOf(const ScreenDraw& draw, const Placed& where, const SDL_Rect* src,
-                            const PixelRect* core) const;
+                            const PixelArea* core) const;
   TTF_Font* fontOf(std::string_view name);
   static std::string lineKey(std::string_view fontName, std::string_view line);
   const TextLine* cachedLine(const std::string& key);

@@ -8,7 +8,7 @@ namespace {
 
 // Adds what `p` holds outside `c` (the two meet) to `out`: the rows above
 // and below `c` whole, the rows beside it left and right of it.
-void subtract(const PixelRect& p, const PixelRect& c, std::vector<PixelRect>& out) {
+void subtract(const PixelArea& p, const PixelArea& c, std::vector<PixelArea>& out) {
   if (p.y0 < c.y0) out.push_back({p.x0, p.y0, p.x1, c.y0});
   if (c.y1 < p.y1) out.push_back({p.x0, c.y1, p.x1, p.y1});
   const int top = std::max(p.y0, c.y0), bottom = std::min(p.y1, c.y1);
@@ -16,27 +16,27 @@ void subtract(const PixelRect& p, const PixelRect& c, std::vector<PixelRect>& ou
   if (c.x1 < p.x1) out.push_back({c.x1, top, p.x1, bottom});
 }
 
-long long area(const PixelRect& r) {
+long long area(const PixelArea& r) {
   return r.empty() ? 0 : static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
 }
 
-bool cheaperInPieces(const OccludingDraw& d, const std::vector<PixelRect>& pieces) {
+bool cheaperInPieces(const OccludingDraw& d, const std::vector<PixelArea>& pieces) {
   if (pieces.empty()) return true;
   double cost = d.pieceCost * static_cast<double>(pieces.size());
-  for (const PixelRect& p : pieces) cost += static_cast<double>(area(p));
+  for (const PixelArea& p : pieces) cost += static_cast<double>(area(p));
   return cost < static_cast<double>(area(d.reach));
 }
 
 }  // namespace
 
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+PixelArea intersect(const PixelArea& a, const PixelArea& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
 std::vector<VisiblePart> visibleParts(std::span<const OccludingDraw> draws) {
   std::vector<VisiblePart> parts(draws.size());
-  std::vector<PixelRect> covers;  // of the draws after the one looked at
-  std::vector<PixelRect> pieces, next;
+  std::vector<PixelArea> covers;  // of the draws after the one looked at
+  std::vector<PixelArea> pieces, next;
   for (std::size_t i = draws.size(); i-- > 0;) {
     const OccludingDraw& d = draws[i];
     VisiblePart& part = parts[i];
@@ -45,10 +45,10 @@ std::vector<VisiblePart> visibleParts(std::span<const OccludingDraw> draws) {
     } else {
       pieces.assign(1, d.reach);
       bool cut = false;
-      for (const PixelRect& c : covers) {
+      for (const PixelArea& c : covers) {
         if (intersect(c, d.reach).empty()) continue;
         next.clear();
-        for (const PixelRect& p : pieces) {
+        for (const PixelArea& p : pieces) {
           if (intersect(p, c).empty()) {
             next.push_back(p);
           } else {
@@ -73,10 +73,10 @@ std::vector<VisiblePart> visibleParts(std::span<const OccludingDraw> draws) {
   return parts;
 }
 
-PixelRect largestOpaqueRect(const std::uint8_t* opacity, int width, int height, int step) {
+PixelArea largestOpaqueRect(const std::uint8_t* opacity, int width, int height, int step) {
   // Row by row, the run of opaque pixels ending in each column, and the
   // largest rectangle under that outline (a stack of rising runs).
-  PixelRect best;
+  PixelArea best;
   long long bestArea = 0;
   std::vector<int> runs(static_cast<std::size_t>(width) + 1, 0);
   std::vector<int> rising;

@@ -566,6 +566,7 @@ void drawCoveredScene(Graphics& g, const ImageRef& rimmed, const ImageRef& trans
   g.setBlend(BlendMode::Normal);
   g.drawRect(5, 5, 90, 90, kWhite, 1, true);
   g.drawImage(translucent, 0, 50, 2, 1, 1, 0, kWhite, 0.9);
+  g.drawImage(rimmed, 0, std::nan(""), 30, 1, 1, 0, kWhite, 1);  // reaches anywhere, covers nothing
 }
 
 // Onto the screen the draws are held and what later opaque draws cover is

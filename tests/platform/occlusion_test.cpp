@@ -11,7 +11,7 @@
 namespace tv {
 namespace {
 
-bool inside(const PixelRect& r, int x, int y) {
+bool inside(const PixelArea& r, int x, int y) {
   return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
 }
 
@@ -28,7 +28,7 @@ void expectExact(const std::vector<OccludingDraw>& draws, int size) {
         bool covered = false;
         for (std::size_t j = i + 1; j < draws.size(); ++j) covered |= inside(draws[j].cover, x, y);
         int inPieces = 0;
-        for (const PixelRect& p : parts[i].pieces) inPieces += inside(p, x, y) ? 1 : 0;
+        for (const PixelArea& p : parts[i].pieces) inPieces += inside(p, x, y) ? 1 : 0;
         switch (parts[i].kind) {
           case VisiblePart::Kind::Whole:
             break;
@@ -41,7 +41,7 @@ void expectExact(const std::vector<OccludingDraw>& draws, int size) {
         }
       }
     }
-    for (const PixelRect& p : parts[i].pieces) {
+    for (const PixelArea& p : parts[i].pieces) {
       EXPECT_FALSE(p.empty());
       EXPECT_EQ(intersect(p, draws[i].reach), p);
     }
@@ -50,7 +50,7 @@ void expectExact(const std::vector<OccludingDraw>& draws, int size) {
 
 TEST(Occlusion, WhatLaterCoversLeave) {
   using Kind = VisiblePart::Kind;
-  const PixelRect none{};
+  const PixelArea none{};
   struct Case {
     const char* what;
     std::vector<OccludingDraw> draws;
@@ -118,7 +118,7 @@ TEST(Occlusion, RandomScenesAreCutExactly) {
   auto rect = [&](int size) {
     std::uniform_int_distribution<int> at(-2, size), extent(0, size / 2);
     const int x = at(random), y = at(random);
-    return PixelRect{x, y, x + extent(random), y + extent(random)};
+    return PixelArea{x, y, x + extent(random), y + extent(random)};
   };
   for (int scene = 0; scene < 200; ++scene) {
     std::vector<OccludingDraw> draws;
@@ -149,7 +149,7 @@ TEST(Occlusion, LargestOpaqueRectangle) {
   struct Case {
     const char* what;
     std::vector<const char*> rows;
-    PixelRect expected;
+    PixelArea expected;
   } cases[] = {
       {"all clear", {"...", "..."}, {}},
       {"all opaque", {"###", "###"}, {0, 0, 3, 2}},
@@ -162,7 +162,7 @@ TEST(Occlusion, LargestOpaqueRectangle) {
     const std::vector<std::uint8_t> opacity = picture(c.rows);
     const int width = static_cast<int>(std::char_traits<char>::length(c.rows[0]));
     const int height = static_cast<int>(c.rows.size());
-    const PixelRect got = largestOpaqueRect(opacity.data(), width, height, 1);
+    const PixelArea got = largestOpaqueRect(opacity.data(), width, height, 1);
     if (c.expected.empty()) {
       EXPECT_TRUE(got.empty()) << c.what;
     } else {
@@ -172,7 +172,7 @@ TEST(Occlusion, LargestOpaqueRectangle) {
   }
   // Read with a step: the opacities of RGBA pixels.
   const std::vector<std::uint8_t> rgba{0, 0, 0, 255, 9, 9, 9, 255, 1, 1, 1, 0, 2, 2, 2, 255};
-  EXPECT_EQ(largestOpaqueRect(rgba.data() + 3, 2, 2, 4), (PixelRect{0, 0, 2, 1}));
+  EXPECT_EQ(largestOpaqueRect(rgba.data() + 3, 2, 2, 4), (PixelArea{0, 0, 2, 1}));
 }
 
 }  // namespace
