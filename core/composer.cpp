@@ -134,11 +134,10 @@ void drawLayers(std::span<const rules::Step> order, const Object& runner,
                      layer.at.xscale, layer.at.yscale, 0, layer.alpha});
   }
   g.readyForDraws(draws);
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    const rules::PlacedLayer& layer = placed[i];
-    g.drawImage(frames[i].image, layer.frame, runner.x + layer.at.x, runner.y + layer.at.y,
-                layer.at.xscale, layer.at.yscale, 0, rules::tintColour(layer.tint, colours),
-                layer.alpha);
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    const PlannedDraw& d = draws[i];
+    g.drawImage(d.image, d.frame, d.x, d.y, d.xscale, d.yscale, d.angle,
+                rules::tintColour(placed[i].tint, colours), d.alpha);
   }
 }
 

@@ -175,7 +175,6 @@ Frame* SdlImage::textured(int frame, bool mask) {
     return nullptr;
   }
   SDL_UpdateTexture(tex, nullptr, mask ? white.data() : f.pixels.data(), f.width * 4);
-  f.coreKnown = f.coreAsked = false;
   if (!mask) findSolidColour(f);
   if (!mask && !f.owned) {
     // The texture holds the colours now; the opacities stay for hit tests.

@@ -31,6 +31,15 @@ void copyNow(SDL_Renderer* r, const ScreenDraw& d) {
   SDL_RenderCopyExF(r, d.texture, &d.from, &d.dst, d.angle, &d.centre, d.flip);
 }
 
+void setTextureModes(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode scale) {
+  SDL_SetTextureBlendMode(texture, blend);
+  // Set only when it changes: the renderer sets it on the GL texture at once.
+  SDL_ScaleMode current = scale;
+  if (SDL_GetTextureScaleMode(texture, &current) != 0 || current != scale) {
+    SDL_SetTextureScaleMode(texture, scale);
+  }
+}
+
 void drawNow(SDL_Renderer* r, const ScreenDraw& d, const VisiblePart& part) {
   if (part.kind == VisiblePart::Kind::Hidden) return;
   const bool whole = part.kind == VisiblePart::Kind::Whole;
@@ -55,12 +64,7 @@ void drawNow(SDL_Renderer* r, const ScreenDraw& d, const VisiblePart& part) {
     if (!rects.empty()) SDL_RenderFillRectsF(r, rects.data(), static_cast<int>(rects.size()));
     return;
   }
-  SDL_SetTextureBlendMode(d.texture, d.blend);
-  // Set only when it changes: the renderer sets it on the GL texture at once.
-  SDL_ScaleMode current = d.scale;
-  if (SDL_GetTextureScaleMode(d.texture, &current) != 0 || current != d.scale) {
-    SDL_SetTextureScaleMode(d.texture, d.scale);
-  }
+  setTextureModes(d.texture, d.blend, d.scale);
   SDL_SetTextureColorMod(d.texture, d.red, d.green, d.blue);
   SDL_SetTextureAlphaMod(d.texture, d.alpha);
   if (whole) {
@@ -142,11 +146,7 @@ void Backend::flushScreen() {
       }
     }
     if (triangles.indices.empty()) continue;
-    SDL_SetTextureBlendMode(d.texture, d.blend);
-    SDL_ScaleMode current = SDL_ScaleModeNearest;
-    if (SDL_GetTextureScaleMode(d.texture, &current) != 0 || current != SDL_ScaleModeNearest) {
-      SDL_SetTextureScaleMode(d.texture, SDL_ScaleModeNearest);
-    }
+    setTextureModes(d.texture, d.blend, SDL_ScaleModeNearest);
     SDL_RenderGeometry(renderer, d.texture, triangles.vertices.data(),
                        static_cast<int>(triangles.vertices.size()), triangles.indices.data(),
                        static_cast<int>(triangles.indices.size()));
