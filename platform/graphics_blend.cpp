@@ -2,6 +2,7 @@
 // clear, with normal blending rounded as this renderer rounds it, learnt once
 // per clear colour by drawing every value at every opacity and reading back.
 #include <cmath>
+#include <cstring>
 
 #include "platform/graphics_sdl.hpp"
 
@@ -90,20 +91,37 @@ bool SdlGraphics::pixelsDrawnOnClear(const PlainDrawing& drawing, Colour clear, 
   out.width = width;
   out.height = height;
   out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+  // Unfiltered, each texel covers a scale x scale block: a row that reads the
+  // same texel row as the one above is that row again, and a pixel that
+  // reads the texel of the one before it is that pixel again.
+  int rowAbove = -2;  // the texel row the row above read; -1: none
   for (int row = 0; row < height; ++row) {
     const int fy = top + row - py0;
-    const bool rowDrawn = fy >= 0 && fy < drawnH;
-    std::uint8_t* to = out.rgba.data() + static_cast<std::size_t>(row) * width * 4;
+    const int texelRow = fy >= 0 && fy < drawnH ? fy / scale : -1;
+    std::uint8_t* to = out.rgba.data() + static_cast<std::size_t>(row) * rowBytes;
+    if (texelRow == rowAbove) {
+      std::memcpy(to, to - rowBytes, rowBytes);
+      continue;
+    }
+    rowAbove = texelRow;
+    int texelBefore = -1;
     for (int col = 0; col < width; ++col, to += 4) {
       const int fx = left + col - px0;
-      if (!rowDrawn || fx < 0 || fx >= drawnW) {
+      if (texelRow < 0 || fx < 0 || fx >= drawnW) {
         std::copy(undrawn, undrawn + 4, to);
+        texelBefore = -1;
         continue;
       }
-      // Unfiltered: each texel covers a scale x scale block.
+      const int texelColumn = fx / scale;
+      if (texelColumn == texelBefore) {
+        std::memcpy(to, to - 4, 4);
+        continue;
+      }
+      texelBefore = texelColumn;
       const std::uint8_t* texel =
           f->pixels.data() +
-          (static_cast<std::size_t>(fy / scale) * f->width + static_cast<std::size_t>(fx / scale)) *
+          (static_cast<std::size_t>(texelRow) * f->width + static_cast<std::size_t>(texelColumn)) *
               4;
       const std::size_t at = static_cast<std::size_t>(texel[3]) * 256;
       for (int c = 0; c < 3; ++c) to[c] = table->channel[c][at + texel[c]];

@@ -7,16 +7,37 @@
 namespace tv {
 
 PixelBox opaqueBoxOf(const std::uint8_t* rgba, int width, int height) {
-  PixelBox box{width, height, -1, -1};
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * width * 4;
+  const auto opaque = [&](int x, int y) {
+    return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] != 0;
+  };
+  const auto rowHasAny = [&](int y) {
     for (int x = 0; x < width; ++x) {
-      if (row[x * 4 + 3] != 0) {
-        box.left = std::min(box.left, x), box.right = std::max(box.right, x);
-        box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+      if (opaque(x, y)) return true;
+    }
+    return false;
+  };
+  PixelBox box{width, height, -1, -1};
+  int top = 0;
+  while (top < height && !rowHasAny(top)) ++top;
+  if (top == height) return box;
+  int bottom = height - 1;
+  while (!rowHasAny(bottom)) --bottom;
+  // Between them, a row is looked at only outside the box found so far.
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = 0; x < box.left; ++x) {
+      if (opaque(x, y)) {
+        box.left = x;
+        break;
+      }
+    }
+    for (int x = width - 1; x > box.right; --x) {
+      if (opaque(x, y)) {
+        box.right = x;
+        break;
       }
     }
   }
+  box.top = top, box.bottom = bottom;
   return box;
 }
 
@@ -49,8 +70,16 @@ void recolourPixels(std::vector<std::uint8_t>& px, Colour from, Colour to) {
 }
 
 void clearColourKey(std::vector<std::uint8_t>& px, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  // A pixel at a time as one word: its colour bytes against the key's.
+  const std::uint8_t colourBytes[4] = {255, 255, 255, 0}, keyBytes[4] = {r, g, b, 0};
+  std::uint32_t colour = 0, key = 0;
+  std::memcpy(&colour, colourBytes, 4);
+  std::memcpy(&key, keyBytes, 4);
   for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
-    if (px[i] == r && px[i + 1] == g && px[i + 2] == b) px[i + 3] = 0;
+    std::uint32_t v = 0;
+    std::memcpy(&v, px.data() + i, 4);
+    if ((v & colour) == key) v &= colour;
+    std::memcpy(px.data() + i, &v, 4);
   }
 }
 
