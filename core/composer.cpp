@@ -231,19 +231,72 @@ std::vector<Proxy> proxiesOf(const std::vector<Object*>& objects) {
   return proxies;
 }
 
-// The mask test runs only where the boxes meet: where they do not, it finds
-// no overlap from the same boxes.
-bool hitsProxy(const Object& bar, double px, double py, const std::vector<Proxy>& proxies) {
+// What a bar at (px, py) meets of the proxies: nothing, only their boxes, or
+// a mask. The mask test runs only where the boxes meet: where they do not, it
+// finds no overlap from the same boxes.
+enum class Meets { Nothing, BoxOnly, Mask };
+
+Meets meetsProxy(const Object& bar, double px, double py, const std::vector<Proxy>& proxies) {
   double l = 0, t = 0, r = 0, b = 0;
-  if (!bar.bboxAt(px, py, l, t, r, b)) return false;
+  if (!bar.bboxAt(px, py, l, t, r, b)) return Meets::Nothing;
+  Meets meets = Meets::Nothing;
   for (const Proxy& p : proxies) {
     if (std::max(l, p.left) >= std::min(r, p.right) ||
         std::max(t, p.top) >= std::min(b, p.bottom)) {
       continue;
     }
-    if (bar.overlapsAt(px, py, *p.object)) return true;
+    if (bar.overlapsAt(px, py, *p.object)) return Meets::Mask;
+    meets = Meets::BoxOnly;
   }
-  return false;
+  return meets;
+}
+
+bool hitsProxy(const Object& bar, double px, double py, const std::vector<Proxy>& proxies) {
+  return meetsProxy(bar, px, py, proxies) == Meets::Mask;
+}
+
+// Whether no place from (ax, ay) to (bx, by), along one axis, meets a
+// proxy's box: a bar's box edges move with it monotonically, so the boxes at
+// the two ends hold every box between them. A bar without a box meets nothing.
+bool sweepMeetsNoProxy(const Object& bar, double ax, double ay, double bx, double by,
+                       const std::vector<Proxy>& proxies) {
+  double al = 0, at = 0, ar = 0, ab = 0, bl = 0, bt = 0, br = 0, bb = 0;
+  if (!bar.bboxAt(ax, ay, al, at, ar, ab) || !bar.bboxAt(bx, by, bl, bt, br, bb)) return true;
+  const double l = std::min(al, bl), t = std::min(at, bt);
+  const double r = std::max(ar, br), b = std::max(ab, bb);
+  for (const Proxy& p : proxies) {
+    if (std::max(l, p.left) < std::min(r, p.right) && std::max(t, p.top) < std::min(b, p.bottom)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Unit steps of (dx, dy) from the bar's place, at most `limit`, while the step
+// after meets no proxy. Runs of steps whose sweep meets no proxy's box are
+// taken at once, and where boxes meet, one step at a time; the places are
+// whole or half units, so the sums are exact.
+int freeSteps(const Object& bar, int dx, int dy, int limit, const std::vector<Proxy>& proxies) {
+  const double x0 = bar.x, y0 = bar.y;
+  int done = 0, run = 64;
+  while (done < limit) {
+    run = std::min(run, limit - done);
+    if (run > 1) {
+      if (sweepMeetsNoProxy(bar, x0 + (done + 1) * dx, y0 + (done + 1) * dy, x0 + (done + run) * dx,
+                            y0 + (done + run) * dy, proxies)) {
+        done += run;
+        run *= 2;
+      } else {
+        run /= 2;
+      }
+      continue;
+    }
+    const Meets meets = meetsProxy(bar, x0 + (done + 1) * dx, y0 + (done + 1) * dy, proxies);
+    if (meets == Meets::Mask) break;
+    ++done;
+    run = meets == Meets::Nothing ? 2 : 1;
+  }
+  return done;
 }
 
 // Each bar moves only if, one unit right of its start, it meets no proxy;
@@ -272,13 +325,9 @@ void measureBox() {
     if (b.dy > 0) travel = h - b.y;
     if (b.dy < 0) travel = b.y;
     if (!hitsProxy(*bar, b.x + 1, b.y, proxies)) {
-      for (int step = 0; step < static_cast<int>(travel); ++step) {
-        const double nx = bar->x + b.dx;
-        const double ny = bar->y + b.dy;
-        if (hitsProxy(*bar, nx, ny, proxies)) break;
-        bar->x = nx;
-        bar->y = ny;
-      }
+      const int steps = freeSteps(*bar, b.dx, b.dy, static_cast<int>(travel), proxies);
+      bar->x += steps * b.dx;
+      bar->y += steps * b.dy;
     }
     *b.record = b.recordsX ? bar->x : bar->y;
   }
