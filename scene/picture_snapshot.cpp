@@ -168,9 +168,10 @@ struct RingCopy {
 
 // Normal blending of one copy's row of opacities over the cover: the same
 // operations, eight at a time where the processor can.
-__attribute__((target_clones("avx2", "default"))) void blendRow(const float* __restrict from,
-                                                                float* __restrict to, int n,
-                                                                float alpha) {
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void blendRow(const float* __restrict from, float* __restrict to, int n, float alpha) {
   for (int k = 0; k < n; ++k) {
     const float s = alpha * from[k];
     to[k] = s + to[k] * (1 - s);
