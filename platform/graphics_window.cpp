@@ -170,7 +170,6 @@ void SdlGraphics::loadGlCalls() {
 void SdlGraphics::paceHeadlessFrame() {
   // Without a swap nothing limits how far the program runs ahead of the
   // driver: unfinished frames pile up, in time and in memory.
-  backend_->flushScreen();
   SDL_RenderFlush(backend_->renderer);
   if (gl_.fenceSync == nullptr || gl_.clientWaitSync == nullptr || gl_.deleteSync == nullptr) {
     if (gl_.finish != nullptr) gl_.finish();
