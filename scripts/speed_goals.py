@@ -96,6 +96,8 @@ def main():
     width = max(len(m) for m, *_ in lines)
     for measure, now, goal, met in lines:
         print(f"{measure:<{width}}  {now:<34} goal {goal:<9} {'met' if met else 'NOT MET'}")
+    print(f"for comparison, processor time of an empty frame (clear and present): "
+          f"{main_frame['empty_cpu_ms']:.2f} ms, of the steady frame: {main_frame['frame_cpu_ms']:.2f} ms")
 
 
 if __name__ == "__main__":
