@@ -236,15 +236,16 @@ std::vector<Proxy> proxiesOf(const std::vector<Object*>& objects) {
 // finds no overlap from the same boxes.
 enum class Meets { Nothing, BoxOnly, Mask };
 
+bool boxMeetsProxy(double l, double t, double r, double b, const Proxy& p) {
+  return std::max(l, p.left) < std::min(r, p.right) && std::max(t, p.top) < std::min(b, p.bottom);
+}
+
 Meets meetsProxy(const Object& bar, double px, double py, const std::vector<Proxy>& proxies) {
   double l = 0, t = 0, r = 0, b = 0;
   if (!bar.bboxAt(px, py, l, t, r, b)) return Meets::Nothing;
   Meets meets = Meets::Nothing;
   for (const Proxy& p : proxies) {
-    if (std::max(l, p.left) >= std::min(r, p.right) ||
-        std::max(t, p.top) >= std::min(b, p.bottom)) {
-      continue;
-    }
+    if (!boxMeetsProxy(l, t, r, b, p)) continue;
     if (bar.overlapsAt(px, py, *p.object)) return Meets::Mask;
     meets = Meets::BoxOnly;
   }
@@ -264,12 +265,8 @@ bool sweepMeetsNoProxy(const Object& bar, double ax, double ay, double bx, doubl
   if (!bar.bboxAt(ax, ay, al, at, ar, ab) || !bar.bboxAt(bx, by, bl, bt, br, bb)) return true;
   const double l = std::min(al, bl), t = std::min(at, bt);
   const double r = std::max(ar, br), b = std::max(ab, bb);
-  for (const Proxy& p : proxies) {
-    if (std::max(l, p.left) < std::min(r, p.right) && std::max(t, p.top) < std::min(b, p.bottom)) {
-      return false;
-    }
-  }
-  return true;
+  return std::none_of(proxies.begin(), proxies.end(),
+                      [&](const Proxy& p) { return boxMeetsProxy(l, t, r, b, p); });
 }
 
 // Unit steps of (dx, dy) from the bar's place, at most `limit`, while the step
